@@ -1,0 +1,28 @@
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The two-mass chain traces its regime on every tick; the benchmark measures the
+    // tick, not the terminal.
+    qInstallMessageHandler(dropMessage);
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

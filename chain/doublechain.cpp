@@ -1,0 +1,122 @@
+#include "doublechain.h"
+
+#include "deliverable.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double halfPi = 1.5707963267948966;
+
+// One steady state of the alternating chain: mass i moves with its sublattice's
+// amplitude times decay(i) times the wave at phase i * phase - w * t. In the gap the odd
+// masses lag a quarter period, so the evanescent wave stands instead of travelling.
+struct Wave
+{
+    double evenAmplitude;
+    double oddAmplitude;
+    double phase;
+    bool standing;
+};
+
+template <typename Decay>
+void writeWave(std::vector<std::unique_ptr<MassItem>> &masses, const Wave &wave, double wt, Decay decay)
+{
+    const int count = int(masses.size());
+    for (int i = 0; i < count; ++i) {
+        const bool odd = i % 2 == 1;
+        const double argument = i * wave.phase - wt;
+        const double shape = odd && wave.standing ? std::sin(argument) : std::cos(argument);
+        MassItem &mass = *masses[i];
+        mass.displacement = (odd ? wave.oddAmplitude : wave.evenAmplitude) * decay(i) * shape;
+        mass.velocity = 0;
+    }
+}
+
+double noDecay(int)
+{
+    return 1.0;
+}
+
+} // namespace
+
+DoubleChain::DoubleChain(const ChainParameters &p, const QGradient &springGradient,
+                         const QGradient &gradient1, const QGradient &gradient2, double m1, double m2)
+    : Chain(p)
+{
+    masses.reserve(count);
+    double sizes = 0;
+    for (int i = 0; i < count; ++i) {
+        const bool odd = i % 2 == 1;
+        masses.push_back(std::make_unique<MassItem>(odd ? m2 : m1, odd ? gradient2 : gradient1, 0));
+        sizes += masses.back()->size;
+    }
+    const double freeLength = totalLength - sizes;
+    springs.reserve(count - 1);
+    for (int j = 0; j < count - 1; ++j) {
+        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count,
+                                                       springGradient));
+    }
+    masses[0]->displacement = 0;
+    masses[0]->velocity = amplitude * omega;
+}
+
+void DoubleChain::nextState()
+{
+    const double A = amplitude;
+    const double w = omega;
+    const double wt = w * time;
+    const double m1 = masses[0]->mass;
+    const double m2 = masses[1]->mass;
+    const double k2 = 2 * k;
+
+    const double acousticTop = std::sqrt(k2 / std::max(m1, m2));
+    const double gapMiddle = std::sqrt((m1 + m2) * k / m1 / m2);
+    const double opticalBottom = std::sqrt(k2 / std::min(m1, m2));
+    const double opticalTop = std::sqrt(k2 * (1 / m1 + 1 / m2));
+    // At a band edge rounding can push the radicand below 0 and S just past 1; both are
+    // clamped so that an edge gives the finite limit instead of NaN.
+    const double radicand = k2 * (m1 + m2) * w * w - m1 * m2 * w * w * w * w;
+    const double S = std::sqrt(std::max(radicand, 0.0)) / k2;
+
+    if (w <= acousticTop) {
+        if constexpr (!Deliverable::isDravik)
+            qDebug() << "case1";
+        const double q = std::asin(std::min(S, 1.0));
+        const double B = acousticTop - w < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m2 * w * w);
+        writeWave(masses, {A, B, q, false}, wt, noDecay);
+    } else if (w < gapMiddle) {
+        qDebug() << "case2";
+        const double h = std::acosh(std::max(S, 1.0));
+        const double B = k2 * A * std::sinh(h) / (k2 - m2 * w * w);
+        qDebug() << "smthng";
+        writeWave(masses, {A, B, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
+    } else if (w < opticalBottom) {
+        qDebug() << "case3";
+        const double h = std::acosh(std::max(S, 1.0));
+        const double sh = std::sinh(h);
+        const double ratio = (k2 - m2 * w * w) / (k2 * sh);
+        qDebug() << ratio - k2 * sh / (k2 - m1 * w * w);
+        if constexpr (!Deliverable::isDravik)
+            qDebug() << ratio;
+        const double E = A * ratio;
+        writeWave(masses, {E, A, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
+    } else if (w < opticalTop) {
+        qDebug() << "case4";
+        const double q = std::asin(std::min(S, 1.0));
+        const double U = w - opticalBottom < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m1 * w * w);
+        writeWave(masses, {U, A, q, false}, wt, noDecay);
+    } else if (w >= opticalTop) {
+        qDebug() << "case5";
+        const float g = float(std::acosh(w / opticalTop));
+        const double E = -k2 * A / (k2 - m1 * w * w);
+        writeWave(masses, {E, A * m1 / m2, pi, false}, wt,
+                  [g](int i) { return double(std::exp(float(-i * g))); });
+    }
+    advanceTime();
+    drawState();
+}

@@ -1,0 +1,55 @@
+#include "doublechain.h"
+
+#include <cmath>
+
+namespace {
+constexpr double pi = 3.141592653589793;
+}
+
+UniformChain::UniformChain(const ChainParameters &p, const QGradient &springGradient,
+                           const QGradient &massGradient, double mass)
+    : Chain(p)
+{
+    masses.reserve(count);
+    double sizes = 0;
+    for (int i = 0; i < count; ++i) {
+        masses.push_back(std::make_unique<MassItem>(mass, massGradient, 0));
+        sizes += masses.back()->size;
+    }
+    // The free length is shared by count, not by the count - 1 springs.
+    const double freeLength = totalLength - sizes;
+    springs.reserve(count - 1);
+    for (int j = 0; j < count - 1; ++j) {
+        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count,
+                                                       springGradient));
+    }
+    masses[0]->displacement = 0;
+    masses[0]->velocity = amplitude * omega;
+}
+
+void UniformChain::nextState()
+{
+    const double A = amplitude;
+    const double w = omega;
+    const double t = time;
+    const double omega0 = std::sqrt(k / masses[0]->mass);
+
+    if (w / omega0 < 2) {
+        // Pass band: a travelling wave with the phase shift 2q per mass.
+        const double q = std::asin(w * 0.5 / omega0);
+        for (int i = 0; i < count; ++i) {
+            masses[i]->displacement = A * std::cos(2 * q * i - w * t);
+            masses[i]->velocity = 0;
+        }
+    } else {
+        // Above the cut-off: neighbours in opposite phase, decaying along the chain.
+        const double h = std::acosh(w * 0.5 / omega0);
+        const float decay = float(2 * h);
+        for (int i = 0; i < count; ++i) {
+            masses[i]->displacement = A * std::exp(double(-i * decay)) * std::sin(w * t + i * pi);
+            masses[i]->velocity = 0;
+        }
+    }
+    advanceTime();
+    drawState();
+}
