@@ -1,5 +1,6 @@
 #include "app/debugoutput.h"
 #include "app/fontsubstitution.h"
+#include "app/windowicon.h"
 #include "chain/doublechain.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     installDebugOutput();
     QApplication app(argc, argv);
     installFontSubstitutions();
+    setApplicationWindowIcon();
 
     QGraphicsView view;
     auto *scene = new QGraphicsScene(&view);

@@ -1,6 +1,7 @@
 #include "chain/doublechain.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -22,12 +23,12 @@ QRadialGradient massGradient(const QColor &colour)
     return gradient;
 }
 
-// One tick as the timer runs it: every displacement, then the drawn items. The scene
-// deletes what it holds, so the chain has to go first.
+// One tick as the timer runs it: every displacement, then the drawn items, in a scene
+// that a view shows as on a screen. The scene deletes what it holds, so the chain has
+// to go first.
 void runTicks(benchmark::State &state, QGraphicsScene &scene, Chain &chain)
 {
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    scene.setSceneRect(0, -100, 3000, 200);
+    QGraphicsView view(&scene);
     scene.addItem(chain.createItems(0, 0));
     chain.setPaused(true);
     for (auto _ : state)

@@ -27,13 +27,23 @@ template <typename Decay>
 void writeWave(std::vector<std::unique_ptr<MassItem>> &masses, const Wave &wave, double wt, Decay decay)
 {
     const int count = int(masses.size());
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (; i < count; ++i) {
+        const double factor = decay(i);
+        // Once the decay has reached zero every later mass is at rest too; the underflow
+        // is slow to compute, so it is computed once.
+        if (factor == 0)
+            break;
         const bool odd = i % 2 == 1;
         const double argument = i * wave.phase - wt;
         const double shape = odd && wave.standing ? std::sin(argument) : std::cos(argument);
         MassItem &mass = *masses[i];
-        mass.displacement = (odd ? wave.oddAmplitude : wave.evenAmplitude) * decay(i) * shape;
+        mass.displacement = (odd ? wave.oddAmplitude : wave.evenAmplitude) * factor * shape;
         mass.velocity = 0;
+    }
+    for (; i < count; ++i) {
+        masses[i]->displacement = 0;
+        masses[i]->velocity = 0;
     }
 }
 

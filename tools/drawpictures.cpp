@@ -160,8 +160,8 @@ Box opticalTop(const QString &index, const Style &s)
 
 // Labels that show a formula clip it to their own size: labelMass 101 x 61,
 // labelAcMaxFormula 111 x 81 (109 x 81 in Dravik), labelOptMinFormula 111 x 81,
-// labelOptMaxFormula 111 x 41. labelW0 shows omega.png below a line of text and cuts it
-// at the label's bottom, about 60 rows down.
+// labelOptMaxFormula 111 x 41. labelW0 shows omega.png below a line of text, where a
+// taller font would push its bottom rows out of the label; that formula keeps to the top 60.
 std::vector<FormulaPicture> commonFormulas()
 {
     return {
