@@ -1,0 +1,391 @@
+#include "demowidget.h"
+
+#include "deliverable.h"
+#include "fullscreen.h"
+#include "ui_demowidget.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr int chainViewHeight = 70;
+
+QString uiText(const char *melquon, const char *dravik)
+{
+    return QString::fromUtf8(Deliverable::text(melquon, dravik));
+}
+
+QSharedPointer<QCPAxisTickerText> textTicker(const QVector<double> &positions, const QVector<QString> &labels,
+                                             int subTickCount)
+{
+    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+    ticker->addTicks(positions, labels);
+    ticker->setSubTickCount(subTickCount);
+    return ticker;
+}
+
+void placeChainView(Ui_DemoWidget &form, int y, int width)
+{
+    form.graphicsView->setGeometry(0, y, width, chainViewHeight);
+}
+
+} // namespace
+
+DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
+    : QWidget(parent)
+    , plotCount(n)
+    , ui(std::make_unique<Ui::DemoWidget>())
+{
+    ui->setupUi(this);
+    showFullScreenNow(this);
+
+    markerValues = {0.0};
+    markerKeys = {0.0};
+    curveValues = QVector<double>(101, 0.0);
+    curveKeys = QVector<double>(101, 0.0);
+    curve2Values = QVector<double>(101, 0.0);
+    curve2Keys = QVector<double>(101, 0.0);
+
+    ui->labelValues->hide();
+    ui->labelW->hide();
+    ui->labelK->hide();
+    ui->resetButton->hide();
+    const QString sliderSheet = QStringLiteral(
+        "background-color: white; color: black; border-style: outset;border-width: 10px;border-color: blue;");
+    ui->verticalSlider->setStyleSheet(sliderSheet);
+    ui->horizontalSlider->setStyleSheet(sliderSheet);
+
+    layOutForm(*ui, size());
+    chainViewY = ui->graphicsView->y();
+    connect(ui->back, SIGNAL(clicked()), this, SLOT(back()));
+
+    ui->plot->addGraph();
+    ui->plot->addGraph();
+    ui->dispCurve->addGraph();
+
+    bluePen.setColor(Qt::blue);
+    bluePen.setWidthF(7.0);
+    redPen.setColor(Qt::red);
+    redPen.setWidthF(7.0);
+    curvePen.setWidth(2);
+    gridPen.setStyle(Qt::DashLine);
+    gridPen.setWidthF(0.8);
+    labelFont.setStyleHint(QFont::Serif, QFont::PreferDefault);
+    labelFont.setPointSize(12);
+    labelFont.setWeight(QFont::Bold);
+
+    createScene();
+    createGradients();
+    styleDispersionDiagram();
+
+    qDebug() << plotCount;
+
+    plotCount = n + 1;
+    styleDisplacementPlot();
+}
+
+DemoWidget::~DemoWidget()
+{
+    // The chains' items live in the scene, which goes with the graphics view after this
+    // body: the chains must go first.
+    mainChain.reset();
+    restChain.reset();
+    // The plot is deleted after this part of the screen; its destroyed() must not reach it.
+    disconnect(ui->plot, &QObject::destroyed, this, nullptr);
+}
+
+void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
+{
+    const int W = screen.width();
+    const int H = screen.height();
+    // The chain view as the first resize of the full-screen window leaves it.
+    placeChainView(form, 650, W);
+
+    form.labelNameWindow->move(W / 2 - form.labelNameWindow->width() / 2, 10);
+    const int plotHeight = int(H * 0.7);
+    form.plot->setGeometry(10, form.labelNameWindow->y() + form.labelNameWindow->height() + 10, W / 2 - 10,
+                           plotHeight);
+    form.back->move(W - 100, H - 80);
+    const QRect plot = form.plot->geometry();
+    form.dispCurve->setGeometry(plot.x() + plot.width(), plot.y(), W - plot.x() - plot.width() - 20, plotHeight);
+    form.graphicsView->move(form.graphicsView->x(), plot.y() + plot.height());
+
+    const QRect view = form.graphicsView->geometry();
+    form.pushButtonPause->move(plot.x(), view.y() + view.height() + 15);
+    const int rowY = form.pushButtonPause->y();
+    const auto placeRight = [rowY](QWidget *widget, const QWidget *left, int gap) {
+        widget->move(left->x() + left->width() + gap, rowY);
+    };
+    placeRight(form.pushButtonSlower, form.pushButtonPause, 20);
+    placeRight(form.pushButtonFaster, form.pushButtonSlower, 20);
+    placeRight(form.pushButtonMax, form.pushButtonFaster, 20);
+    // Only the two-mass screen shows the three band-edge buttons, in a place of its own.
+    placeRight(form.pushButtonMaxOptical, form.pushButtonFaster, 30);
+    placeRight(form.pushButtonMaxAcoustic, form.pushButtonMaxOptical, 30);
+    placeRight(form.pushButtonMinAcoustic, form.pushButtonMaxAcoustic, 30);
+    form.pushButtonMaxOptical->hide();
+    form.pushButtonMaxAcoustic->hide();
+    form.pushButtonMinAcoustic->hide();
+
+    const QRect curve = form.dispCurve->geometry();
+    // The slider's designer height, before it is stretched below.
+    form.labelOmega->move(curve.x() + 60, curve.y() + form.verticalSlider->height());
+    form.labelOmega->raise();
+    form.labelKValue->move(curve.x() + curve.width() / 2 + 160, curve.y() + curve.height() - 26);
+    form.labelKValue->raise();
+    form.verticalSlider->setGeometry(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(),
+                                     curve.height() - 62);
+    form.labelW0->move(curve.x() + 110, curve.y() + curve.height() + form.graphicsView->height());
+}
+
+void DemoWidget::createScene()
+{
+    scene = new QGraphicsScene(ui->graphicsView);
+    scene->setBackgroundBrush(QColor(43, 46, 87));
+    ui->graphicsView->setScene(scene);
+    ui->graphicsView->setRenderHint(QPainter::Antialiasing);
+}
+
+void DemoWidget::createGradients()
+{
+    restSpringGradient = QLinearGradient(0, 0, 5, 10);
+    restSpringGradient.setColorAt(0.3, QColor(53, 56, 97));
+    springGradient = QLinearGradient(0, 0, 5, 10);
+    springGradient.setColorAt(0.3, QColor(240, 255, 255));
+    grayMassGradient = QRadialGradient(0, 0, 43);
+    grayMassGradient.setColorAt(0.6, Qt::gray);
+    redMassGradient = QRadialGradient(30, 15, 43);
+    redMassGradient.setColorAt(0.6, Qt::red);
+    blueMassGradient = QRadialGradient(30, 15, 40);
+    blueMassGradient.setColorAt(0.6, Qt::blue);
+}
+
+void DemoWidget::styleDispersionDiagram()
+{
+    QCustomPlot *plot = ui->dispCurve;
+    plot->graph(0)->setPen(QPen(Qt::red));
+    plot->xAxis->grid()->setPen(gridPen);
+    plot->yAxis->grid()->setPen(gridPen);
+    plot->yAxis->setLabel(QStringLiteral(" \n\n\n"));
+    plot->xAxis->setLabel(uiText("Phase shift of neighboring masses: kh       ",
+                                 "Сдвиг фазы соседних масс: kh       "));
+    plot->xAxis->setRange(0, pi);
+    plot->yAxis->setRange(0, 100);
+    plot->xAxis->setTicker(textTicker({0, pi / 2, pi}, {QStringLiteral("0"), QStringLiteral("0.5π"), QStringLiteral("π")}, 4));
+
+    labelFont.setWeight(QFont::Normal);
+    labelFont.setPointSize(18);
+    plot->yAxis->setLabelFont(labelFont);
+    labelFont.setPointSize(12);
+    plot->xAxis->setLabelFont(labelFont);
+    const QFont tickFont(QStringLiteral("Times"), 14);
+    plot->xAxis->setTickLabelFont(tickFont);
+    plot->yAxis->setTickLabelFont(tickFont);
+    labelFont.setWeight(QFont::Bold);
+
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        axis->setBasePen(curvePen);
+        axis->setTickPen(curvePen);
+    }
+    plot->replot();
+}
+
+void DemoWidget::styleDisplacementPlot()
+{
+    QCustomPlot *plot = ui->plot;
+    plot->xAxis->grid()->setPen(gridPen);
+    plot->xAxis->setLabelFont(labelFont);
+    plot->yAxis->setLabelFont(labelFont);
+
+    plot->xAxis->setRange(0, plotCount);
+    plot->yAxis->setRange(-5000, 5000);
+    plot->yAxis->setLabel(uiText("Coordinate", "Смещение"));
+    plot->xAxis->setLabel(uiText("Mass number", "Номер массы"));
+
+    plot->graph(0)->setLineStyle(QCPGraph::lsNone);
+    plot->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 7));
+    plot->graph(0)->setPen(redPen);
+    plot->graph(1)->setLineStyle(QCPGraph::lsNone);
+    plot->graph(1)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 7));
+    plot->graph(1)->setPen(bluePen);
+
+    QVector<double> positions;
+    QVector<QString> numbers;
+    for (unsigned int i = 1; i <= plotCount; ++i) {
+        positions << i;
+        numbers << QString::number(i);
+    }
+    plot->xAxis->setTicker(textTicker(positions, numbers, 0));
+    plot->yAxis->setTickLabels(false);
+    plot->yAxis->setTicks(false);
+    // The hidden displacement axis still draws its grid, every 1500 as it always has.
+    QSharedPointer<QCPAxisTickerFixed> gridStep(new QCPAxisTickerFixed);
+    gridStep->setTickStep(1500);
+    plot->yAxis->setTicker(gridStep);
+
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        axis->setTickLabelFont(labelFont);
+        axis->setBasePen(curvePen);
+        axis->setTickPen(curvePen);
+    }
+    ui->dispCurve->xAxis->setSubTickPen(curvePen);
+    ui->dispCurve->yAxis->setSubTickPen(curvePen);
+    plot->replot();
+}
+
+QString DemoWidget::labelHtml(const QString &content)
+{
+    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\">%1</span></p></body></html>")
+        .arg(content);
+}
+
+void DemoWidget::showDrivenEnd()
+{
+    // The drawn chain is wider than the screen; it is read from the driven end, and the
+    // scene keeps room for the balls' swing.
+    const QRectF chains = scene->itemsBoundingRect();
+    const qreal swing = mainChain->amplitude / 100;
+    const int viewportHeight = ui->graphicsView->viewport()->height();
+    scene->setSceneRect(chains.left() - swing, chains.center().y() - viewportHeight / 2.0,
+                        chains.width() + 2 * swing, viewportHeight);
+    QScrollBar *scroll = ui->graphicsView->horizontalScrollBar();
+    scroll->setValue(scroll->minimum());
+}
+
+double DemoWidget::reducedFrequency() const
+{
+    return omega / (2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass));
+}
+
+double DemoWidget::frequencyAxisTop() const
+{
+    return ui->dispCurve->yAxis->range().upper;
+}
+
+void DemoWidget::togglePause()
+{
+    mainChain->setPaused(running);
+    running = !running;
+    // The caption decides, not the flag: the form starts with "Pause" while running.
+    const QString pause = uiText("Pause", "Пауза");
+    ui->pushButtonPause->setText(ui->pushButtonPause->text() == pause ? uiText("Start", "Старт") : pause);
+}
+
+void DemoWidget::on_pushButtonPause_clicked()
+{
+    togglePause();
+}
+
+void DemoWidget::on_pushButtonFaster_clicked()
+{
+    mainChain->speedUp(1.4f);
+}
+
+void DemoWidget::on_pushButtonSlower_clicked()
+{
+    mainChain->slowDown(1.4f);
+}
+
+void DemoWidget::on_pushButtonMax_clicked()
+{
+    omega = 15.4919;
+    markerKeys[0] = curveKeys[100];
+    markerValues[0] = curveValues[100];
+    ui->dispCurve->replot();
+    mainChain->setFrequency(omega);
+    labelText = labelHtml(QStringLiteral("ω = ωₒ"));
+    ui->labelOmega->setText(labelText);
+    labelText = labelHtml(QStringLiteral("= 3.14"));
+    ui->labelKValue->setText(labelText);
+    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100 /
+                                              (2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass))));
+    if (running)
+        togglePause();
+}
+
+void DemoWidget::rateUp()
+{
+    omega += 0.5;
+    searchMarker();
+    ui->dispCurve->replot();
+    mainChain->setFrequency(omega);
+    showReducedFrequency();
+    if (running)
+        togglePause();
+}
+
+void DemoWidget::rateDown()
+{
+    if (!(omega > 0))
+        return;
+    omega -= 0.5;
+    searchMarker();
+    mainChain->setFrequency(omega);
+    ui->dispCurve->replot();
+    showReducedFrequency();
+    if (running)
+        togglePause();
+}
+
+void DemoWidget::showReducedFrequency()
+{
+    labelText = labelHtml(QString::number(reducedFrequency(), 'g', 6));
+    ui->labelOmega->setText(labelText);
+}
+
+// The last curve point at most half a value step above the operating point; the marker
+// stays where it was when no point qualifies.
+void DemoWidget::searchMarker()
+{
+    const double e = reducedFrequency();
+    const double tolerance = 0.5 * frequencyAxisTop() / 101;
+    for (int i = 0; i <= 100; ++i) {
+        const double difference = curveValues[i] - e;
+        const bool qualifies = difference >= 0 ? difference <= tolerance : -curveValues[i] - e <= tolerance;
+        if (qualifies) {
+            markerKeys[0] = curveKeys[i];
+            markerValues[0] = curveValues[i];
+        }
+    }
+}
+
+void DemoWidget::back()
+{
+}
+
+void DemoWidget::on_plot_destroyed()
+{
+}
+
+void DemoWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        rateUp();
+        break;
+    case Qt::Key_Minus:
+        rateDown();
+        break;
+    case Qt::Key_M:
+        on_pushButtonMax_clicked();
+        break;
+    case Qt::Key_P:
+        togglePause();
+        break;
+    default:
+        break;
+    }
+}
+
+void DemoWidget::resizeEvent(QResizeEvent *)
+{
+    // Kept under the plot once the layout has placed it, so that a late resize never
+    // lays the view over the bottom row of buttons.
+    placeChainView(*ui, chainViewY, width());
+}

@@ -1,0 +1,107 @@
+#ifndef DEMOWIDGET_H
+#define DEMOWIDGET_H
+
+#include "chain/doublechain.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPen>
+#include <QRadialGradient>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class QGraphicsScene;
+class Ui_DemoWidget;
+namespace Ui {
+class DemoWidget;
+}
+
+// The common base of the demonstration screens: the form, the displacement plot, the
+// dispersion diagram with its marker, the scene of the chains, and the controls every
+// screen shares (pause, speed, band edge, keys).
+class DemoWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~DemoWidget() override;
+
+    // The shared hand layout of the form on a screen of the given size.
+    static void layOutForm(Ui_DemoWidget &form, const QSize &screen);
+
+    void togglePause();
+
+public Q_SLOTS:
+    void rateUp();
+    void rateDown();
+    void back();
+    virtual void time_slot() = 0;
+    void on_pushButtonFaster_clicked();
+    void on_pushButtonSlower_clicked();
+    void on_plot_destroyed();
+    void on_pushButtonPause_clicked();
+
+private Q_SLOTS:
+    void on_pushButtonMax_clicked();
+
+protected:
+    DemoWidget(QWidget *parent, unsigned int n);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    // The reduced frequency omega / (2 sqrt(k / m0)) of the animated chain.
+    double reducedFrequency() const;
+    // The upper bound of the dispersion diagram's frequency axis.
+    double frequencyAxisTop() const;
+    // A value label's rich text: one paragraph in 12 pt.
+    static QString labelHtml(const QString &content);
+    // Fits the scene to the chains at rest and shows their driven end.
+    void showDrivenEnd();
+
+public:
+    QVector<double> curveValues;
+    QVector<double> curveKeys;
+    QVector<double> curve2Values;
+    QVector<double> curve2Keys;
+    QVector<double> markerValues;
+    QVector<double> markerKeys;
+    double m1 = 0.0;
+    double m2 = 0.0;
+    double k = 0.0;
+    unsigned int plotCount;
+    QVector<QString> tickLabels;
+    std::unique_ptr<ChainParameters> chainParameters;
+    std::unique_ptr<Chain> mainChain;
+    std::unique_ptr<Chain> restChain;
+    double omega = 5.0;
+    bool running = true;
+    std::unique_ptr<Ui::DemoWidget> ui;
+    QPen bluePen;
+    QPen redPen;
+    QPen curvePen;
+    QPen gridPen;
+    QLinearGradient springGradient;
+    QLinearGradient restSpringGradient;
+    QRadialGradient grayMassGradient;
+    QRadialGradient redMassGradient;
+    QRadialGradient blueMassGradient;
+    QGraphicsScene *scene = nullptr;
+    QFont labelFont;
+    QString labelText;
+
+private:
+    void styleDispersionDiagram();
+    void styleDisplacementPlot();
+    void createScene();
+    void createGradients();
+    void searchMarker();
+    void showReducedFrequency();
+
+    // Where the chain view stands: at first the form's bottom row, then under the plot.
+    int chainViewY = 650;
+};
+
+#endif // DEMOWIDGET_H
