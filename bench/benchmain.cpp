@@ -12,7 +12,8 @@ void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Without a display the screens open on the offscreen platform's 800 x 600.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The two-mass chain traces its regime on every tick; the benchmark measures the
     // tick, not the terminal.

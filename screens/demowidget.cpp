@@ -90,12 +90,10 @@ DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
     styleDisplacementPlot();
 }
 
+// The chains, members of this part, go before the QWidget part deletes the graphics view
+// and with it the scene that shows their items.
 DemoWidget::~DemoWidget()
 {
-    // The chains' items live in the scene, which goes with the graphics view after this
-    // body: the chains must go first.
-    mainChain.reset();
-    restChain.reset();
     // The plot is deleted after this part of the screen; its destroyed() must not reach it.
     disconnect(ui->plot, &QObject::destroyed, this, nullptr);
 }

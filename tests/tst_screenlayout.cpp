@@ -1,0 +1,211 @@
+#include "app/fontsubstitution.h"
+#include "deliverable.h"
+#include "screens/demowidget.h"
+#include "screens/monochaindemo.h"
+#include "screens/ui_demowidget.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The form on a bare widget, laid out for a screen of the given size.
+struct LaidOutForm
+{
+    explicit LaidOutForm(const QSize &screen, bool uniform)
+    {
+        form.setupUi(&host);
+        DemoWidget::layOutForm(form, screen);
+        if (uniform)
+            MonoChainDemo::layOutForm(form);
+    }
+
+    QWidget *widget(const QString &name) { return host.findChild<QWidget *>(name); }
+
+    QWidget host;
+    Ui::DemoWidget form;
+};
+
+// A move keeps the designer size: such rows give a position only (an empty size).
+QRect at(int x, int y)
+{
+    return QRect(x, y, 0, 0);
+}
+
+void addRow(const QSize &screen, const char *widget, const QRect &expected)
+{
+    QTest::addRow("%dx%d %s", screen.width(), screen.height(), widget) << screen << QString::fromLatin1(widget)
+                                                                       << expected;
+}
+
+void compareGeometry(QWidget *widget, const QRect &expected)
+{
+    QVERIFY(widget);
+    if (expected.size().isEmpty())
+        QCOMPARE(widget->pos(), expected.topLeft());
+    else
+        QCOMPARE(widget->geometry(), expected);
+}
+
+const QSize wide(1366, 768);
+const QSize odd(1365, 768);
+const QSize fullHd(1920, 1080);
+const QSize hd(1280, 720);
+
+} // namespace
+
+class TestScreenLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sharedLayout_data();
+    void sharedLayout();
+    void otherScreensButtonsHidden();
+    void uniformLayout_data();
+    void uniformLayout();
+    void uniformLayoutMovesOnlyItsOwn_data();
+    void uniformLayoutMovesOnlyItsOwn();
+};
+
+void TestScreenLayout::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void TestScreenLayout::sharedLayout_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QRect>("expected");
+
+    addRow(wide, "labelNameWindow", at(558, 10));
+    addRow(wide, "plot", QRect(10, 51, 673, 537));
+    addRow(wide, "back", at(1266, 688));
+    addRow(wide, "dispCurve", QRect(683, 51, 663, 537));
+    addRow(wide, "graphicsView", QRect(0, 588, 1366, 70));
+    addRow(wide, "pushButtonPause", at(10, 673));
+    addRow(wide, "pushButtonSlower", at(131, 673));
+    addRow(wide, "pushButtonFaster", at(252, 673));
+    addRow(wide, "pushButtonMax", at(373, 673));
+    addRow(wide, "pushButtonMaxOptical", at(383, 673));
+    addRow(wide, "pushButtonMaxAcoustic", at(524, 673));
+    addRow(wide, "pushButtonMinAcoustic", at(665, 673));
+    addRow(wide, "labelOmega", at(743, 542));
+    addRow(wide, "labelKValue", at(1174, 562));
+    addRow(wide, "verticalSlider", QRect(783, 63, 22, 475));
+    addRow(wide, "labelW0", at(793, 658));
+
+    // An odd width halves downward.
+    addRow(odd, "labelNameWindow", at(557, 10));
+    addRow(odd, "plot", QRect(10, 51, 672, 537));
+    addRow(odd, "dispCurve", QRect(682, 51, 663, 537));
+    addRow(odd, "labelKValue", at(1173, 562));
+
+    // The label stands by the slider's designer height, not by the stretched slider.
+    addRow(fullHd, "plot", QRect(10, 51, 950, 756));
+    addRow(fullHd, "dispCurve", QRect(960, 51, 940, 756));
+    addRow(fullHd, "labelOmega", at(1020, 542));
+    addRow(fullHd, "verticalSlider", QRect(1060, 63, 22, 694));
+    addRow(fullHd, "graphicsView", QRect(0, 807, 1920, 70));
+    addRow(fullHd, "pushButtonPause", at(10, 892));
+    addRow(fullHd, "back", at(1820, 1000));
+
+    // 720 * 0.7 is just below 504 in doubles: the plots are 503 high.
+    addRow(hd, "plot", QRect(10, 51, 630, 503));
+    addRow(hd, "dispCurve", QRect(640, 51, 620, 503));
+    addRow(hd, "graphicsView", QRect(0, 554, 1280, 70));
+    addRow(hd, "pushButtonPause", at(10, 639));
+    addRow(hd, "labelKValue", at(1110, 528));
+    addRow(hd, "verticalSlider", QRect(740, 63, 22, 441));
+    addRow(hd, "labelW0", at(750, 624));
+    addRow(hd, "back", at(1180, 640));
+}
+
+void TestScreenLayout::sharedLayout()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, widget);
+    QFETCH(QRect, expected);
+
+    LaidOutForm laidOut(screen, false);
+    compareGeometry(laidOut.widget(widget), expected);
+}
+
+void TestScreenLayout::otherScreensButtonsHidden()
+{
+    LaidOutForm laidOut(wide, false);
+    QVERIFY(laidOut.form.pushButtonMaxOptical->isHidden());
+    QVERIFY(laidOut.form.pushButtonMaxAcoustic->isHidden());
+    QVERIFY(laidOut.form.pushButtonMinAcoustic->isHidden());
+    QVERIFY(!laidOut.form.pushButtonMax->isHidden());
+}
+
+void TestScreenLayout::uniformLayout_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QRect>("expected");
+
+    using Deliverable::pick;
+    addRow(wide, "pushButtonMax", at(693, 101));
+    addRow(wide, "labelOmega", at(740, 541));
+    addRow(wide, "labelKValue", at(pick(1209, 1184), 562));
+    addRow(wide, "labelChastota", at(pick(693, 703), 60));
+
+    addRow(odd, "pushButtonMax", at(692, 101));
+    addRow(odd, "labelOmega", at(739, 541));
+    addRow(odd, "labelKValue", at(pick(1208, 1183), 562));
+    addRow(odd, "labelChastota", at(pick(692, 702), 60));
+
+    addRow(fullHd, "pushButtonMax", at(970, 101));
+    addRow(fullHd, "labelOmega", at(1017, 541));
+    addRow(fullHd, "labelKValue", at(pick(1625, 1600), 781));
+    addRow(fullHd, "labelChastota", at(pick(970, 980), 60));
+
+    addRow(hd, "pushButtonMax", at(650, 101));
+    addRow(hd, "labelOmega", at(697, 541));
+    addRow(hd, "labelKValue", at(pick(1145, 1120), 528));
+    addRow(hd, "labelChastota", at(pick(650, 660), 60));
+}
+
+void TestScreenLayout::uniformLayout()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, widget);
+    QFETCH(QRect, expected);
+
+    LaidOutForm laidOut(screen, true);
+    compareGeometry(laidOut.widget(widget), expected);
+}
+
+void TestScreenLayout::uniformLayoutMovesOnlyItsOwn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize &screen : {wide, odd, fullHd, hd})
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+}
+
+void TestScreenLayout::uniformLayoutMovesOnlyItsOwn()
+{
+    QFETCH(QSize, screen);
+
+    LaidOutForm shared(screen, false);
+    LaidOutForm uniform(screen, true);
+    const QStringList moved{"pushButtonMax", "labelOmega", "labelKValue", "labelChastota"};
+    const auto widgets = shared.host.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(widgets.size(), 29);
+    for (QWidget *widget : widgets) {
+        const QString name = widget->objectName();
+        QWidget *other = uniform.widget(name);
+        QVERIFY2(other, qPrintable(name));
+        QCOMPARE(other->size(), widget->size());
+        if (!moved.contains(name))
+            QVERIFY2(other->geometry() == widget->geometry(), qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestScreenLayout)
+#include "tst_screenlayout.moc"
