@@ -145,6 +145,9 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
 void DemoWidget::createScene()
 {
     scene = new QGraphicsScene(ui->graphicsView);
+    // Every drawn ball, label and spring bar moves on each tick: an index of their
+    // places would be rebuilt for every frame and never pay off.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     scene->setBackgroundBrush(QColor(43, 46, 87));
     ui->graphicsView->setScene(scene);
     ui->graphicsView->setRenderHint(QPainter::Antialiasing);
