@@ -95,6 +95,20 @@ void Chain::slowDown(float factor)
     s_timeStep /= double(factor);
 }
 
+void Chain::addSpringsAndDrive(const QGradient &springGradient)
+{
+    double sizes = 0;
+    for (const auto &mass : masses)
+        sizes += mass->size;
+    // The free length is shared by count, not by the count - 1 springs.
+    const double freeLength = totalLength - sizes;
+    springs.reserve(count - 1);
+    for (int j = 0; j < count - 1; ++j)
+        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count, springGradient));
+    masses[0]->displacement = 0;
+    masses[0]->velocity = amplitude * omega;
+}
+
 void Chain::drawState()
 {
     const auto drawnX = [this](unsigned int j) {

@@ -59,20 +59,11 @@ DoubleChain::DoubleChain(const ChainParameters &p, const QGradient &springGradie
     : Chain(p)
 {
     masses.reserve(count);
-    double sizes = 0;
     for (int i = 0; i < count; ++i) {
         const bool odd = i % 2 == 1;
         masses.push_back(std::make_unique<MassItem>(odd ? m2 : m1, odd ? gradient2 : gradient1, 0));
-        sizes += masses.back()->size;
     }
-    const double freeLength = totalLength - sizes;
-    springs.reserve(count - 1);
-    for (int j = 0; j < count - 1; ++j) {
-        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count,
-                                                       springGradient));
-    }
-    masses[0]->displacement = 0;
-    masses[0]->velocity = amplitude * omega;
+    addSpringsAndDrive(springGradient);
 }
 
 void DoubleChain::nextState()

@@ -65,6 +65,8 @@ public:
 protected:
     explicit Chain(const ChainParameters &p);
 
+    // The count - 1 springs in the length that the balls leave free, then mass 0 as the drive.
+    void addSpringsAndDrive(const QGradient &springGradient);
     void drawState();
     void advanceTime() { time += s_timeStep; }
 

@@ -11,20 +11,9 @@ UniformChain::UniformChain(const ChainParameters &p, const QGradient &springGrad
     : Chain(p)
 {
     masses.reserve(count);
-    double sizes = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         masses.push_back(std::make_unique<MassItem>(mass, massGradient, 0));
-        sizes += masses.back()->size;
-    }
-    // The free length is shared by count, not by the count - 1 springs.
-    const double freeLength = totalLength - sizes;
-    springs.reserve(count - 1);
-    for (int j = 0; j < count - 1; ++j) {
-        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count,
-                                                       springGradient));
-    }
-    masses[0]->displacement = 0;
-    masses[0]->velocity = amplitude * omega;
+    addSpringsAndDrive(springGradient);
 }
 
 void UniformChain::nextState()

@@ -313,7 +313,7 @@ void DemoWidget::on_pushButtonMax_clicked()
 void DemoWidget::rateUp()
 {
     omega += 0.5;
-    searchMarker();
+    markLastPointNear(reducedFrequency(), 0.5 * frequencyAxisTop() / 101);
     ui->dispCurve->replot();
     mainChain->setFrequency(omega);
     showReducedFrequency();
@@ -326,7 +326,7 @@ void DemoWidget::rateDown()
     if (!(omega > 0))
         return;
     omega -= 0.5;
-    searchMarker();
+    markLastPointNear(reducedFrequency(), 0.5 * frequencyAxisTop() / 101);
     mainChain->setFrequency(omega);
     ui->dispCurve->replot();
     showReducedFrequency();
@@ -340,12 +340,10 @@ void DemoWidget::showReducedFrequency()
     ui->labelOmega->setText(labelText);
 }
 
-// The last curve point at most half a value step above the operating point; the marker
-// stays where it was when no point qualifies.
-void DemoWidget::searchMarker()
+// The marker goes to the last point of the first branch that lies at most the tolerance
+// above e; it stays where it was when no point qualifies.
+void DemoWidget::markLastPointNear(double e, double tolerance)
 {
-    const double e = reducedFrequency();
-    const double tolerance = 0.5 * frequencyAxisTop() / 101;
     for (int i = 0; i <= 100; ++i) {
         const double difference = curveValues[i] - e;
         const bool qualifies = difference >= 0 ? difference <= tolerance : -curveValues[i] - e <= tolerance;

@@ -58,6 +58,7 @@ protected:
     double frequencyAxisTop() const;
     // A value label's rich text: one paragraph in 12 pt.
     static QString labelHtml(const QString &content);
+    void markLastPointNear(double e, double tolerance);
     // Fits the scene to the chains at rest and shows their driven end.
     void showDrivenEnd();
 
@@ -97,7 +98,6 @@ private:
     void styleDisplacementPlot();
     void createScene();
     void createGradients();
-    void searchMarker();
     void showReducedFrequency();
 
     // Where the chain view stands: at first the form's bottom row, then under the plot.

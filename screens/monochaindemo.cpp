@@ -101,21 +101,14 @@ void MonoChainDemo::buildChains()
 }
 
 // The reduced frequency sin(kh / 2) of the uniform chain, and the marker on the last point
-// at most half a value step above the operating point.
+// at most half a hundredth of the axis above the operating point.
 void MonoChainDemo::fillCurve()
 {
-    const double e = reducedFrequency();
-    const double tolerance = 0.5 * frequencyAxisTop() / 100;
     for (int i = 0; i <= 100; ++i) {
         curveKeys[i] = i * pi / 100;
         curveValues[i] = std::sin(0.5 * curveKeys[i]);
-        const double difference = curveValues[i] - e;
-        const bool qualifies = difference >= 0 ? difference <= tolerance : -curveValues[i] - e <= tolerance;
-        if (qualifies) {
-            markerKeys[0] = curveKeys[i];
-            markerValues[0] = curveValues[i];
-        }
     }
+    markLastPointNear(reducedFrequency(), 0.5 * frequencyAxisTop() / 100);
 }
 
 void MonoChainDemo::styleMarker()
