@@ -33,10 +33,12 @@ QRect at(int x, int y)
     return QRect(x, y, 0, 0);
 }
 
-void addRow(const QSize &screen, const char *widget, const QRect &expected)
+enum Layout { Shared, Uniform };
+
+void addRow(const QSize &screen, const char *widget, const QRect &expected, Layout layout = Shared)
 {
-    QTest::addRow("%dx%d %s", screen.width(), screen.height(), widget) << screen << QString::fromLatin1(widget)
-                                                                       << expected;
+    QTest::addRow("%s %dx%d %s", layout == Uniform ? "uniform" : "shared", screen.width(), screen.height(), widget)
+        << screen << (layout == Uniform) << QString::fromLatin1(widget) << expected;
 }
 
 void compareGeometry(QWidget *widget, const QRect &expected)
@@ -61,11 +63,9 @@ class TestScreenLayout : public QObject
 
 private slots:
     void initTestCase();
-    void sharedLayout_data();
-    void sharedLayout();
+    void layout_data();
+    void layout();
     void otherScreensButtonsHidden();
-    void uniformLayout_data();
-    void uniformLayout();
     void uniformLayoutMovesOnlyItsOwn_data();
     void uniformLayoutMovesOnlyItsOwn();
 };
@@ -75,9 +75,10 @@ void TestScreenLayout::initTestCase()
     installFontSubstitutions();
 }
 
-void TestScreenLayout::sharedLayout_data()
+void TestScreenLayout::layout_data()
 {
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("uniform");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QRect>("expected");
 
@@ -122,15 +123,38 @@ void TestScreenLayout::sharedLayout_data()
     addRow(hd, "verticalSlider", QRect(740, 63, 22, 441));
     addRow(hd, "labelW0", at(750, 624));
     addRow(hd, "back", at(1180, 640));
+
+    // The uniform-chain screen's own moves, after the shared layout.
+    using Deliverable::pick;
+    addRow(wide, "pushButtonMax", at(693, 101), Uniform);
+    addRow(wide, "labelOmega", at(740, 541), Uniform);
+    addRow(wide, "labelKValue", at(pick(1209, 1184), 562), Uniform);
+    addRow(wide, "labelChastota", at(pick(693, 703), 60), Uniform);
+
+    addRow(odd, "pushButtonMax", at(692, 101), Uniform);
+    addRow(odd, "labelOmega", at(739, 541), Uniform);
+    addRow(odd, "labelKValue", at(pick(1208, 1183), 562), Uniform);
+    addRow(odd, "labelChastota", at(pick(692, 702), 60), Uniform);
+
+    addRow(fullHd, "pushButtonMax", at(970, 101), Uniform);
+    addRow(fullHd, "labelOmega", at(1017, 541), Uniform);
+    addRow(fullHd, "labelKValue", at(pick(1625, 1600), 781), Uniform);
+    addRow(fullHd, "labelChastota", at(pick(970, 980), 60), Uniform);
+
+    addRow(hd, "pushButtonMax", at(650, 101), Uniform);
+    addRow(hd, "labelOmega", at(697, 541), Uniform);
+    addRow(hd, "labelKValue", at(pick(1145, 1120), 528), Uniform);
+    addRow(hd, "labelChastota", at(pick(650, 660), 60), Uniform);
 }
 
-void TestScreenLayout::sharedLayout()
+void TestScreenLayout::layout()
 {
     QFETCH(QSize, screen);
+    QFETCH(bool, uniform);
     QFETCH(QString, widget);
     QFETCH(QRect, expected);
 
-    LaidOutForm laidOut(screen, false);
+    LaidOutForm laidOut(screen, uniform);
     compareGeometry(laidOut.widget(widget), expected);
 }
 
@@ -141,44 +165,6 @@ void TestScreenLayout::otherScreensButtonsHidden()
     QVERIFY(laidOut.form.pushButtonMaxAcoustic->isHidden());
     QVERIFY(laidOut.form.pushButtonMinAcoustic->isHidden());
     QVERIFY(!laidOut.form.pushButtonMax->isHidden());
-}
-
-void TestScreenLayout::uniformLayout_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QRect>("expected");
-
-    using Deliverable::pick;
-    addRow(wide, "pushButtonMax", at(693, 101));
-    addRow(wide, "labelOmega", at(740, 541));
-    addRow(wide, "labelKValue", at(pick(1209, 1184), 562));
-    addRow(wide, "labelChastota", at(pick(693, 703), 60));
-
-    addRow(odd, "pushButtonMax", at(692, 101));
-    addRow(odd, "labelOmega", at(739, 541));
-    addRow(odd, "labelKValue", at(pick(1208, 1183), 562));
-    addRow(odd, "labelChastota", at(pick(692, 702), 60));
-
-    addRow(fullHd, "pushButtonMax", at(970, 101));
-    addRow(fullHd, "labelOmega", at(1017, 541));
-    addRow(fullHd, "labelKValue", at(pick(1625, 1600), 781));
-    addRow(fullHd, "labelChastota", at(pick(970, 980), 60));
-
-    addRow(hd, "pushButtonMax", at(650, 101));
-    addRow(hd, "labelOmega", at(697, 541));
-    addRow(hd, "labelKValue", at(pick(1145, 1120), 528));
-    addRow(hd, "labelChastota", at(pick(650, 660), 60));
-}
-
-void TestScreenLayout::uniformLayout()
-{
-    QFETCH(QSize, screen);
-    QFETCH(QString, widget);
-    QFETCH(QRect, expected);
-
-    LaidOutForm laidOut(screen, true);
-    compareGeometry(laidOut.widget(widget), expected);
 }
 
 void TestScreenLayout::uniformLayoutMovesOnlyItsOwn_data()
