@@ -19,6 +19,7 @@ public Q_SLOTS:
     void rateChanged();
     void on_verticalSlider_sliderMoved(int position);
 
+public:
     void time_slot() override;
 
 private:

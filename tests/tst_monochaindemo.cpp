@@ -94,6 +94,7 @@ private slots:
     void cleanup();
 
     void construction();
+    void slotTables();
     void visibleWidgets();
     void dispersionDiagram();
     void displacementPlotAxes();
@@ -196,6 +197,29 @@ void TestMonoChainDemo::construction()
     }
     QVERIFY(fresh.ui->plot->graph(0)->data()->isEmpty());
     QVERIFY(fresh.ui->plot->graph(1)->data()->isEmpty());
+}
+
+namespace {
+
+QStringList ownMethods(const QMetaObject &meta)
+{
+    QStringList signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        signatures << QString::fromLatin1(meta.method(i).methodSignature());
+    return signatures;
+}
+
+} // namespace
+
+// The by-name connections and the screens' explicit ones rely on these tables.
+void TestMonoChainDemo::slotTables()
+{
+    QCOMPARE(ownMethods(DemoWidget::staticMetaObject),
+             QStringList({"rateUp()", "rateDown()", "back()", "time_slot()", "on_pushButtonFaster_clicked()",
+                          "on_pushButtonSlower_clicked()", "on_plot_destroyed()", "on_pushButtonPause_clicked()",
+                          "on_pushButtonMax_clicked()"}));
+    QCOMPARE(ownMethods(MonoChainDemo::staticMetaObject),
+             QStringList({"rateChanged()", "on_verticalSlider_sliderMoved(int)"}));
 }
 
 void TestMonoChainDemo::visibleWidgets()
