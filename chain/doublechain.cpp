@@ -21,6 +21,9 @@ struct Wave
     double oddAmplitude;
     double phase;
     bool standing;
+    // Above the optical branch the odd masses' mass ratio applies last.
+    double oddNumerator = 1.0;
+    double oddDenominator = 1.0;
 };
 
 template <typename Decay>
@@ -38,7 +41,8 @@ void writeWave(std::vector<std::unique_ptr<MassItem>> &masses, const Wave &wave,
         const double argument = i * wave.phase - wt;
         const double shape = odd && wave.standing ? std::sin(argument) : std::cos(argument);
         MassItem &mass = *masses[i];
-        mass.displacement = (odd ? wave.oddAmplitude : wave.evenAmplitude) * factor * shape;
+        mass.displacement = odd ? wave.oddAmplitude * factor * shape * wave.oddNumerator / wave.oddDenominator
+                                : wave.evenAmplitude * factor * shape;
         mass.velocity = 0;
     }
     for (; i < count; ++i) {
@@ -71,6 +75,7 @@ void DoubleChain::nextState()
     const double A = amplitude;
     const double w = omega;
     const double wt = w * time;
+    const double w2 = w * w;
     const double m1 = masses[0]->mass;
     const double m2 = masses[1]->mass;
     const double k2 = 2 * k;
@@ -81,41 +86,41 @@ void DoubleChain::nextState()
     const double opticalTop = std::sqrt(k2 * (1 / m1 + 1 / m2));
     // At a band edge rounding can push the radicand below 0 and S just past 1; both are
     // clamped so that an edge gives the finite limit instead of NaN.
-    const double radicand = k2 * (m1 + m2) * w * w - m1 * m2 * w * w * w * w;
+    const double radicand = k2 * (m1 + m2) * w2 - m1 * m2 * (w2 * w2);
     const double S = std::sqrt(std::max(radicand, 0.0)) / k2;
 
     if (w <= acousticTop) {
         if constexpr (!Deliverable::isDravik)
             qDebug() << "case1";
         const double q = std::asin(std::min(S, 1.0));
-        const double B = acousticTop - w < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m2 * w * w);
+        const double B = acousticTop - w < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m2 * w2);
         writeWave(masses, {A, B, q, false}, wt, noDecay);
     } else if (w < gapMiddle) {
         qDebug() << "case2";
         const double h = std::acosh(std::max(S, 1.0));
-        const double B = k2 * A * std::sinh(h) / (k2 - m2 * w * w);
+        const double B = k2 * A * std::sinh(h) / (k2 - m2 * w2);
         qDebug() << "smthng";
         writeWave(masses, {A, B, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
     } else if (w < opticalBottom) {
         qDebug() << "case3";
         const double h = std::acosh(std::max(S, 1.0));
         const double sh = std::sinh(h);
-        const double ratio = (k2 - m2 * w * w) / (k2 * sh);
-        qDebug() << ratio - k2 * sh / (k2 - m1 * w * w);
+        const double ratio = (k2 - m2 * w2) / (k2 * sh);
+        qDebug() << ratio - k2 * sh / (k2 - m1 * w2);
         if constexpr (!Deliverable::isDravik)
             qDebug() << ratio;
-        const double E = A * ratio;
+        const double E = A * (k2 - m2 * w2) / (k2 * sh);
         writeWave(masses, {E, A, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
     } else if (w < opticalTop) {
         qDebug() << "case4";
         const double q = std::asin(std::min(S, 1.0));
-        const double U = w - opticalBottom < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m1 * w * w);
+        const double U = w - opticalBottom < 0.01 ? 0.0 : k2 * A * std::cos(q) / (k2 - m1 * w2);
         writeWave(masses, {U, A, q, false}, wt, noDecay);
     } else if (w >= opticalTop) {
         qDebug() << "case5";
         const float g = float(std::acosh(w / opticalTop));
-        const double E = -k2 * A / (k2 - m1 * w * w);
-        writeWave(masses, {E, A * m1 / m2, pi, false}, wt,
+        const double E = -k2 * A / (k2 - m1 * w2);
+        writeWave(masses, {E, A, pi, false, m1, m2}, wt,
                   [g](int i) { return double(std::exp(float(-i * g))); });
     }
     advanceTime();
