@@ -105,11 +105,13 @@ void DoubleChain::nextState()
         qDebug() << "case3";
         const double h = std::acosh(std::max(S, 1.0));
         const double sh = std::sinh(h);
-        const double ratio = (k2 - m2 * w2) / (k2 * sh);
-        qDebug() << ratio - k2 * sh / (k2 - m1 * w2);
+        const double numerator = k2 - m2 * w2;
+        const double denominator = k2 * sh;
+        const double ratio = numerator / denominator;
+        qDebug() << ratio - denominator / (k2 - m1 * w2);
         if constexpr (!Deliverable::isDravik)
             qDebug() << ratio;
-        const double E = A * (k2 - m2 * w2) / (k2 * sh);
+        const double E = A * numerator / denominator;
         writeWave(masses, {E, A, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
     } else if (w < opticalTop) {
         qDebug() << "case4";

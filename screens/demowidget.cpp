@@ -259,9 +259,19 @@ void DemoWidget::showDrivenEnd()
     scroll->setValue(scroll->minimum());
 }
 
+double DemoWidget::bandEdge() const
+{
+    return 2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass);
+}
+
 double DemoWidget::reducedFrequency() const
 {
-    return omega / (2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass));
+    return omega / bandEdge();
+}
+
+int DemoWidget::sliderPosition() const
+{
+    return int(omega / frequencyAxisTop() * 100 / bandEdge());
 }
 
 double DemoWidget::frequencyAxisTop() const
@@ -304,8 +314,7 @@ void DemoWidget::on_pushButtonMax_clicked()
     ui->labelOmega->setText(labelText);
     labelText = labelHtml(QStringLiteral("= 3.14"));
     ui->labelKValue->setText(labelText);
-    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100 /
-                                              (2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass))));
+    ui->verticalSlider->setSliderPosition(sliderPosition());
     if (running)
         togglePause();
 }

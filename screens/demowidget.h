@@ -52,8 +52,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // The top of the uniform band of the animated chain's spring and ball 0: 2 sqrt(k / m0).
+    double bandEdge() const;
     // The reduced frequency omega / (2 sqrt(k / m0)) of the animated chain.
     double reducedFrequency() const;
+    // Where the frequency slider stands for omega.
+    int sliderPosition() const;
     // The upper bound of the dispersion diagram's frequency axis.
     double frequencyAxisTop() const;
     // A value label's rich text: one paragraph in 12 pt.

@@ -59,10 +59,7 @@ MonoChainDemo::MonoChainDemo(QWidget *parent)
     qDebug() << markerKeys[0] << markerValues[0];
     rateChanged();
 
-    labelText = QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"><font size = 5>ω = "
-                               "%1ω<sub>0</sub></font></span></p></body></html>")
-                    .arg(formatted(reducedFrequency()));
-    ui->labelOmega->setText(labelText);
+    showOmegaMultiple();
     showOperatingPoint("   = %1");
 
     // Ticks at 0 and 1 of the reduced frequency; 1 is the band edge.
@@ -73,8 +70,7 @@ MonoChainDemo::MonoChainDemo(QWidget *parent)
     ticker->setSubTickCount(4);
     ui->dispCurve->yAxis->setTicker(ticker);
 
-    const double bandEdge = 2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass);
-    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100 / bandEdge));
+    ui->verticalSlider->setSliderPosition(sliderPosition());
 }
 
 void MonoChainDemo::layOutForm(Ui_DemoWidget &form)
@@ -119,6 +115,15 @@ void MonoChainDemo::styleMarker()
     marker->setPen(bluePen);
 }
 
+// omega as a multiple of the band edge, with the 0 of omega0 as a subscript.
+void MonoChainDemo::showOmegaMultiple()
+{
+    labelText = QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"><font size = 5>ω = "
+                               "%1ω<sub>0</sub></font></span></p></body></html>")
+                    .arg(formatted(reducedFrequency()));
+    ui->labelOmega->setText(labelText);
+}
+
 void MonoChainDemo::showOperatingPoint(const char *phaseFormat)
 {
     labelText = labelHtml(QString::fromLatin1(phaseFormat).arg(formatted(markerKeys[0])));
@@ -140,10 +145,7 @@ void MonoChainDemo::on_verticalSlider_sliderMoved(int position)
     mainChain->setFrequency(omega);
     restChain->setFrequency(omega);
 
-    labelText = QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"><font size = 5>ω = "
-                               "%1ω<sub>0</sub></font></span></p></body></html>")
-                    .arg(formatted(reducedFrequency()));
-    ui->labelOmega->setText(labelText);
+    showOmegaMultiple();
     showOperatingPoint("= %1");
     if (running)
         togglePause();
@@ -161,7 +163,7 @@ void MonoChainDemo::placeMarkerForSlider()
             markerValues[0] = curveValues[i];
         }
     }
-    if (omega >= 2 * std::sqrt(mainChain->k / mainChain->masses[0]->mass)) {
+    if (omega >= bandEdge()) {
         markerKeys[0] = pi;
         markerValues[0] = e;
     }

@@ -26,6 +26,7 @@ private:
     void buildChains();
     void fillCurve();
     void styleMarker();
+    void showOmegaMultiple();
     void showOperatingPoint(const char *phaseFormat);
     void placeMarkerForSlider();
 };
