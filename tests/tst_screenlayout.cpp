@@ -1,6 +1,7 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
 #include "screens/demowidget.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
@@ -10,15 +11,19 @@
 
 namespace {
 
+enum Layout { Shared, Uniform, TwoMass };
+
 // The form on a bare widget, laid out for a screen of the given size.
 struct LaidOutForm
 {
-    explicit LaidOutForm(const QSize &screen, bool uniform)
+    explicit LaidOutForm(const QSize &screen, Layout layout)
     {
         form.setupUi(&host);
         DemoWidget::layOutForm(form, screen);
-        if (uniform)
+        if (layout == Uniform)
             MonoChainDemo::layOutForm(form);
+        else if (layout == TwoMass)
+            DoubleChainDemo::layOutForm(form, screen);
     }
 
     QWidget *widget(const QString &name) { return host.findChild<QWidget *>(name); }
@@ -33,12 +38,11 @@ QRect at(int x, int y)
     return QRect(x, y, 0, 0);
 }
 
-enum Layout { Shared, Uniform };
-
 void addRow(const QSize &screen, const char *widget, const QRect &expected, Layout layout = Shared)
 {
-    QTest::addRow("%s %dx%d %s", layout == Uniform ? "uniform" : "shared", screen.width(), screen.height(), widget)
-        << screen << (layout == Uniform) << QString::fromLatin1(widget) << expected;
+    const char *names[] = {"shared", "uniform", "two-mass"};
+    QTest::addRow("%s %dx%d %s", names[layout], screen.width(), screen.height(), widget)
+        << screen << int(layout) << QString::fromLatin1(widget) << expected;
 }
 
 void compareGeometry(QWidget *widget, const QRect &expected)
@@ -54,6 +58,8 @@ const QSize wide(1366, 768);
 const QSize odd(1365, 768);
 const QSize fullHd(1920, 1080);
 const QSize hd(1280, 720);
+const QSize narrow(1199, 768);
+const QSize edge(1200, 768);
 
 } // namespace
 
@@ -78,7 +84,7 @@ void TestScreenLayout::initTestCase()
 void TestScreenLayout::layout_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<bool>("uniform");
+    QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QRect>("expected");
 
@@ -145,22 +151,51 @@ void TestScreenLayout::layout_data()
     addRow(hd, "labelOmega", at(697, 541), Uniform);
     addRow(hd, "labelKValue", at(pick(1145, 1120), 528), Uniform);
     addRow(hd, "labelChastota", at(pick(650, 660), 60), Uniform);
+
+    // The two-mass screen's own moves, after the shared layout.
+    addRow(wide, "labelNameWindow", QRect(498, 10, 370, 31), TwoMass);
+    addRow(wide, "labelOmega", at(740, 541), TwoMass);
+    addRow(wide, "pushButtonMax", at(693, 101), TwoMass);
+    addRow(wide, "horizontalSlider", QRect(373, 673, 241, 22), TwoMass);
+    addRow(wide, "labelMass", at(373, 705), TwoMass);
+    addRow(wide, "labelMassValue", at(474, 725), TwoMass);
+    addRow(wide, "pushButtonMaxOptical", at(673, 121), TwoMass);
+    addRow(wide, "labelOptMaxFormula", at(pick(673, 669), 172), TwoMass);
+    addRow(wide, "pushButtonMinAcoustic", at(pick(673, 669), 213), TwoMass);
+    addRow(wide, "labelOptMinFormula", at(pick(673, 669), 264), TwoMass);
+    addRow(wide, "pushButtonMaxAcoustic", at(pick(673, 669), 345), TwoMass);
+    addRow(wide, "labelAcMaxFormula", at(pick(673, 669), 396), TwoMass);
+    addRow(wide, "labelKValue", at(pick(1204, 1184), 562), TwoMass);
+    addRow(wide, "labelChastota", at(pick(683, 693), 80), TwoMass);
+    addRow(wide, "labelOpticalBranch", at(983, 101), TwoMass);
+    addRow(wide, "labelAcousticBranch", at(983, 501), TwoMass);
+
+    addRow(fullHd, "labelNameWindow", QRect(775, 10, 370, 31), TwoMass);
+    addRow(fullHd, "horizontalSlider", QRect(373, 892, 241, 22), TwoMass);
+    addRow(fullHd, "pushButtonMaxOptical", at(950, 121), TwoMass);
+    addRow(fullHd, "labelOpticalBranch", at(1260, 101), TwoMass);
+
+    // The branch legends stand closer to the slider below 1200 px.
+    addRow(narrow, "labelOpticalBranch", at(829, 101), TwoMass);
+    addRow(narrow, "labelAcousticBranch", at(829, 501), TwoMass);
+    addRow(edge, "labelOpticalBranch", at(900, 101), TwoMass);
+    addRow(edge, "labelAcousticBranch", at(900, 501), TwoMass);
 }
 
 void TestScreenLayout::layout()
 {
     QFETCH(QSize, screen);
-    QFETCH(bool, uniform);
+    QFETCH(int, layout);
     QFETCH(QString, widget);
     QFETCH(QRect, expected);
 
-    LaidOutForm laidOut(screen, uniform);
+    LaidOutForm laidOut(screen, Layout(layout));
     compareGeometry(laidOut.widget(widget), expected);
 }
 
 void TestScreenLayout::otherScreensButtonsHidden()
 {
-    LaidOutForm laidOut(wide, false);
+    LaidOutForm laidOut(wide, Shared);
     QVERIFY(laidOut.form.pushButtonMaxOptical->isHidden());
     QVERIFY(laidOut.form.pushButtonMaxAcoustic->isHidden());
     QVERIFY(laidOut.form.pushButtonMinAcoustic->isHidden());
@@ -178,8 +213,8 @@ void TestScreenLayout::uniformLayoutMovesOnlyItsOwn()
 {
     QFETCH(QSize, screen);
 
-    LaidOutForm shared(screen, false);
-    LaidOutForm uniform(screen, true);
+    LaidOutForm shared(screen, Shared);
+    LaidOutForm uniform(screen, Uniform);
     const QStringList moved{"pushButtonMax", "labelOmega", "labelKValue", "labelChastota"};
     const auto widgets = shared.host.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(widgets.size(), 29);

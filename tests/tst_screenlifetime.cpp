@@ -1,5 +1,7 @@
 #include "app/fontsubstitution.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
+#include "screens/ui_demowidget.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -24,22 +26,48 @@ void TestScreenLifetime::initTestCase()
     installFontSubstitutions();
 }
 
+namespace {
+
+void drag(QSlider *slider, int position)
+{
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
+
+// The two-mass screen after its sliders have replaced the chains a few times.
+DemoWidget *rebuiltTwoMassScreen()
+{
+    auto *screen = new DoubleChainDemo;
+    drag(screen->ui->horizontalSlider, 99);
+    drag(screen->ui->verticalSlider, 60);
+    drag(screen->ui->horizontalSlider, 20);
+    return screen;
+}
+
+} // namespace
+
 void TestScreenLifetime::destroy_data()
 {
+    QTest::addColumn<bool>("twoMass");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("hidden");
 
-    QTest::newRow("paused") << false << false;
-    QTest::newRow("running") << true << false;
-    QTest::newRow("running behind Back") << true << true;
+    for (const bool twoMass : {false, true}) {
+        const char *name = twoMass ? "two-mass" : "uniform";
+        QTest::addRow("%s paused", name) << twoMass << false << false;
+        QTest::addRow("%s running", name) << twoMass << true << false;
+        QTest::addRow("%s running behind Back", name) << twoMass << true << true;
+    }
 }
 
 void TestScreenLifetime::destroy()
 {
+    QFETCH(bool, twoMass);
     QFETCH(bool, running);
     QFETCH(bool, hidden);
 
-    auto *screen = new MonoChainDemo;
+    DemoWidget *screen = twoMass ? rebuiltTwoMassScreen() : new MonoChainDemo;
     if (running)
         screen->togglePause();
     QCOMPARE(screen->running, running);
