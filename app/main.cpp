@@ -1,8 +1,7 @@
 #include "app/debugoutput.h"
 #include "app/fontsubstitution.h"
+#include "app/mainwindow.h"
 #include "app/windowicon.h"
-#include "screens/monochaindemo.h"
-#include "screens/ui_demowidget.h"
 
 #include <QApplication>
 
@@ -13,9 +12,8 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     setApplicationWindowIcon();
 
-    MonoChainDemo demo;
-    demo.raise();
-    // Back only hides a screen; with no title page to return to, it ends the program.
-    QObject::connect(demo.ui->back, &QPushButton::clicked, &app, &QCoreApplication::quit);
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("Ostrel"));
+    window.show();
     return app.exec();
 }

@@ -4,11 +4,26 @@
 #include <QScreen>
 #include <QWidget>
 
-void showFullScreenNow(QWidget *window)
+namespace {
+
+void takeScreenGeometry(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     window->setGeometry(screen->geometry());
+}
+
+} // namespace
+
+void showFullScreenNow(QWidget *window)
+{
+    takeScreenGeometry(window);
     window->showFullScreen();
+}
+
+void setFullScreenNow(QWidget *window)
+{
+    takeScreenGeometry(window);
+    window->setWindowState(Qt::WindowFullScreen);
 }

@@ -11,4 +11,8 @@ class QWidget;
 // returns and the first resize event has been delivered.
 void showFullScreenNow(QWidget *window);
 
+// The same for a window that is shown later: it takes its screen's geometry and the
+// full-screen state, and stays hidden.
+void setFullScreenNow(QWidget *window);
+
 #endif // FULLSCREEN_H

@@ -1,0 +1,85 @@
+#include "mainwindow.h"
+
+#include "app/authors.h"
+#include "app/ui_mainwindow.h"
+#include "deliverable.h"
+#include "screens/fullscreen.h"
+#include "screens/monochaindemo.h"
+#include "screens/ui_demowidget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+// A new screen of one kind in place of the one before, which is never shown again. A
+// hidden screen would keep its timer ticking, so Back frees it as well.
+template <typename Screen>
+void openScreen(QPointer<Screen> &latest)
+{
+    delete latest.data();
+    latest = new Screen;
+    QObject::connect(latest->ui->back, SIGNAL(clicked()), latest, SLOT(deleteLater()));
+    latest->show();
+    latest->raise();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::MainWindow>())
+{
+    ui->setupUi(this);
+    qDebug() << ui->buttonPresentation1->height();
+    showFullScreenNow(this);
+    layOutForm(*ui, size());
+    connect(ui->quit, SIGNAL(clicked()), this, SLOT(quit()));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
+{
+    const int W = screen.width();
+    const int H = screen.height();
+
+    QWidget *first = form.buttonPresentation1;
+    first->move(W / 2 - first->width() / 2, int(H / 2 - (1.5 * first->height() + 30)));
+    const auto placeBelow = [](QWidget *widget, const QWidget *above, int gap) {
+        widget->move(above->x(), above->y() + above->height() + gap);
+    };
+    placeBelow(form.pic1, form.buttonPresentation1, 0);
+    placeBelow(form.buttonPresentation2, form.pic1, 20);
+    placeBelow(form.pic2, form.buttonPresentation2, 0);
+
+    form.quit->move(W - 100, H - 80);
+    form.authors->move(100 - form.authors->width(), H - 80);
+    form.title->move(W / 2 - form.title->width() / 2, 10);
+    form.labelTitle->move(W / 2 - form.labelTitle->width() / 2, form.title->y() + form.title->height());
+    form.labelPhys->move(W - form.labelPhys->width() - 10, 10);
+    form.labelVortel->move(10, 10);
+    const auto belowLogo = [](const QWidget *logo, int dx) {
+        return QPoint(logo->x() + dx, logo->y() + logo->height() + 10);
+    };
+    form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
+    form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
+    form.year->move(W / 2 - form.year->width() / 2, H - 50);
+}
+
+void MainWindow::quit()
+{
+    QCoreApplication::quit();
+}
+
+void MainWindow::on_buttonPresentation1_clicked()
+{
+    openScreen(monoDemo);
+}
+
+void MainWindow::on_authors_clicked()
+{
+    authorsPage = new Authors;
+    authorsPage->setWindowTitle(QStringLiteral("Авторы"));
+    authorsPage->show();
+}
