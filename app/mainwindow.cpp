@@ -37,7 +37,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->quit, SIGNAL(clicked()), this, SLOT(quit()));
 }
 
-MainWindow::~MainWindow() = default;
+// The windows it opened have no parent; those still open go with the title page.
+MainWindow::~MainWindow()
+{
+    delete monoDemo.data();
+    delete authorsPage.data();
+}
 
 void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
 {
