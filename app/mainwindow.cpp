@@ -3,6 +3,7 @@
 #include "app/authors.h"
 #include "app/ui_mainwindow.h"
 #include "deliverable.h"
+#include "screens/doublechaindemo.h"
 #include "screens/fullscreen.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete monoDemo.data();
+    delete doubleDemo.data();
     delete authorsPage.data();
 }
 
@@ -80,6 +82,11 @@ void MainWindow::quit()
 void MainWindow::on_buttonPresentation1_clicked()
 {
     openScreen(monoDemo);
+}
+
+void MainWindow::on_buttonPresentation2_clicked()
+{
+    openScreen(doubleDemo);
 }
 
 void MainWindow::on_authors_clicked()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Authors;
+class DoubleChainDemo;
 class MonoChainDemo;
 class Ui_MainWindow;
 namespace Ui {
@@ -30,6 +31,7 @@ public:
     // The windows of the latest clicks. A screen goes when its Back button hides it, a
     // page when its own Back deletes it; the pointers then read null.
     QPointer<MonoChainDemo> monoDemo;
+    QPointer<DoubleChainDemo> doubleDemo;
     QPointer<Authors> authorsPage;
 
 public Q_SLOTS:
@@ -37,6 +39,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void on_buttonPresentation1_clicked();
+    void on_buttonPresentation2_clicked();
     void on_authors_clicked();
 };
 

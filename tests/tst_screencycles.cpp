@@ -1,6 +1,7 @@
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
 #include "app/ui_mainwindow.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
@@ -37,13 +38,40 @@ int liveScreens()
     return count;
 }
 
-// A click on the uniform-chain button; the offscreen platform says that it cannot raise
+enum Kind { Uniform, TwoMass };
+
+QPushButton *buttonFor(const MainWindow &title, Kind kind)
+{
+    return kind == Uniform ? title.ui->buttonPresentation1 : title.ui->buttonPresentation2;
+}
+
+DemoWidget *openedBy(const MainWindow &title, Kind kind)
+{
+    if (kind == Uniform)
+        return title.monoDemo;
+    return title.doubleDemo;
+}
+
+int liveScreens(Kind kind)
+{
+    return kind == Uniform ? liveScreens<MonoChainDemo>() : liveScreens<DoubleChainDemo>();
+}
+
+// A click on a demonstration button; the offscreen platform says that it cannot raise
 // the new window.
-void openUniformScreen(MainWindow &title)
+DemoWidget *openScreen(MainWindow &title, Kind kind)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    title.ui->buttonPresentation1->click();
+    buttonFor(title, kind)->click();
+    return openedBy(title, kind);
+}
+
+void addKinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("uniform chain") << int(Uniform);
+    QTest::newRow("two masses") << int(TwoMass);
 }
 
 void deliverDeferredDeletes()
@@ -61,8 +89,11 @@ class TestScreenCycles : public QObject
 
 private slots:
     void initTestCase();
+    void backFreesTheScreen_data();
     void backFreesTheScreen();
+    void nextScreenReplacesOneNotBackedOutOf_data();
     void nextScreenReplacesOneNotBackedOutOf();
+    void manyCyclesKeepOneScreenAndBoundedMemory_data();
     void manyCyclesKeepOneScreenAndBoundedMemory();
 };
 
@@ -73,11 +104,17 @@ void TestScreenCycles::initTestCase()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
+void TestScreenCycles::backFreesTheScreen_data()
+{
+    addKinds();
+}
+
 void TestScreenCycles::backFreesTheScreen()
 {
+    QFETCH(int, kind);
+
     MainWindow title;
-    openUniformScreen(title);
-    QPointer<MonoChainDemo> screen = title.monoDemo;
+    QPointer<DemoWidget> screen = openScreen(title, Kind(kind));
     QVERIFY(screen);
     screen->ui->pushButtonPause->click();
     QVERIFY(screen->running);
@@ -89,32 +126,44 @@ void TestScreenCycles::backFreesTheScreen()
     deliverDeferredDeletes();
     QVERIFY(screen.isNull());
     QVERIFY(timer.isNull());
-    QVERIFY(title.monoDemo.isNull());
+    QVERIFY(!openedBy(title, Kind(kind)));
+}
+
+void TestScreenCycles::nextScreenReplacesOneNotBackedOutOf_data()
+{
+    addKinds();
 }
 
 void TestScreenCycles::nextScreenReplacesOneNotBackedOutOf()
 {
+    QFETCH(int, kind);
+
     MainWindow title;
-    openUniformScreen(title);
-    QPointer<MonoChainDemo> first = title.monoDemo;
-    openUniformScreen(title);
+    QPointer<DemoWidget> first = openScreen(title, Kind(kind));
+    QVERIFY(openScreen(title, Kind(kind)));
     QVERIFY(first.isNull());
-    QVERIFY(title.monoDemo);
-    QCOMPARE(liveScreens<MonoChainDemo>(), 1);
+    QCOMPARE(liveScreens(Kind(kind)), 1);
+}
+
+void TestScreenCycles::manyCyclesKeepOneScreenAndBoundedMemory_data()
+{
+    addKinds();
 }
 
 void TestScreenCycles::manyCyclesKeepOneScreenAndBoundedMemory()
 {
+    QFETCH(int, kind);
+
     MainWindow title;
     qint64 settled = 0;
     for (int i = 0; i < cycles; ++i) {
-        openUniformScreen(title);
-        QCOMPARE(liveScreens<MonoChainDemo>(), 1);
-        title.monoDemo->ui->pushButtonPause->click();
+        DemoWidget *screen = openScreen(title, Kind(kind));
+        QCOMPARE(liveScreens(Kind(kind)), 1);
+        screen->ui->pushButtonPause->click();
         QCoreApplication::processEvents();
-        title.monoDemo->ui->back->click();
+        screen->ui->back->click();
         deliverDeferredDeletes();
-        QCOMPARE(liveScreens<MonoChainDemo>(), 0);
+        QCOMPARE(liveScreens(Kind(kind)), 0);
         // Qt's pixmap cache keeps up to 10 MB of drawn pictures by design; it is not
         // what this bound is about.
         QPixmapCache::clear();

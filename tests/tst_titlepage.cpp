@@ -4,6 +4,7 @@
 #include "app/ui_authors.h"
 #include "app/ui_mainwindow.h"
 #include "deliverable.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
@@ -69,17 +70,25 @@ void verifyFreshFullScreenWindow(QWidget *window)
     QTRY_COMPARE(window->windowHandle()->geometry(), screenGeometry);
 }
 
-enum Opened { Uniform, Credits };
+enum Opened { Uniform, TwoMass, Credits };
 
 QPushButton *buttonFor(const MainWindow &title, Opened kind)
 {
-    return kind == Uniform ? title.ui->buttonPresentation1 : title.ui->authors;
+    switch (kind) {
+    case Uniform: return title.ui->buttonPresentation1;
+    case TwoMass: return title.ui->buttonPresentation2;
+    case Credits: break;
+    }
+    return title.ui->authors;
 }
 
 QWidget *openedBy(const MainWindow &title, Opened kind)
 {
-    if (kind == Uniform)
-        return title.monoDemo;
+    switch (kind) {
+    case Uniform: return title.monoDemo;
+    case TwoMass: return title.doubleDemo;
+    case Credits: break;
+    }
     return title.authorsPage;
 }
 
@@ -282,6 +291,7 @@ void TestTitlePage::buttonOpensAFreshScreen_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("uniform chain") << int(Uniform);
+    QTest::newRow("two masses") << int(TwoMass);
     QTest::newRow("authors") << int(Credits);
 }
 
