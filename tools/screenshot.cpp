@@ -1,13 +1,14 @@
 // Takes a screenshot of one of Ostrel's screens as the program shows it.
 //   screenshot_melquon|screenshot_dravik <screen> <file.png>
 // where <screen> is title, authors, uniform or twomass. Run it on an X server without a
-// window manager (tools/screenshots.sh starts one at 1366 x 768); the uniform and
-// two-mass screens are grabbed after running for a second.
+// window manager (tools/screenshots.sh starts one at 1366 x 768). The demonstrations are
+// grabbed after running for a second, the two-mass one with its frequency in the band gap.
 
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
 #include "app/ui_mainwindow.h"
 #include "app/windowicon.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
@@ -17,7 +18,8 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,9 +35,32 @@ bool grabScreen(const QString &file)
     return QGuiApplication::primaryScreen()->grabWindow(0).save(file);
 }
 
+// Moves the frequency slider as a drag would, a quarter of the way from the acoustic
+// band's top to the middle of the gap, where the wave decays over a few masses.
+void tuneIntoTheGap(DoubleChainDemo &screen)
+{
+    const double k = screen.mainChain->k;
+    const double m1 = screen.m1;
+    const double m2 = screen.m2;
+    const double acousticTop = std::sqrt(2 * k / std::max(m1, m2));
+    const double gapMiddle = std::sqrt((m1 + m2) * k / m1 / m2);
+    const double omega = acousticTop + (gapMiddle - acousticTop) / 4;
+    QSlider *slider = screen.ui->verticalSlider;
+    slider->setSliderDown(true);
+    slider->setSliderPosition(int(std::lround(omega * 100 / screen.ui->dispCurve->yAxis->range().upper)) - 1);
+    slider->setSliderDown(false);
+}
+
+void run(DemoWidget &screen)
+{
+    settle();
+    screen.ui->pushButtonPause->click();
+    settle(runningTime);
+}
+
 int usage()
 {
-    QTextStream(stderr) << "usage: screenshot <title|authors|uniform> <file.png>\n";
+    QTextStream(stderr) << "usage: screenshot <title|authors|uniform|twomass> <file.png>\n";
     return 2;
 }
 
@@ -61,9 +86,11 @@ int main(int argc, char *argv[])
         title.ui->authors->click();
     } else if (screen == QLatin1String("uniform")) {
         title.ui->buttonPresentation1->click();
-        settle();
-        title.monoDemo->ui->pushButtonPause->click();
-        settle(runningTime);
+        run(*title.monoDemo);
+    } else if (screen == QLatin1String("twomass")) {
+        title.ui->buttonPresentation2->click();
+        tuneIntoTheGap(*title.doubleDemo);
+        run(*title.doubleDemo);
     } else if (screen != QLatin1String("title")) {
         return usage();
     }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Takes screenshots of every screen of both programs on a 1366 x 768 X server and writes
+# them to docs/screenshots/<program>-<screen>.png. Needs a configured build/ directory
+# (bash ostrel.sh test makes one).
+#   bash tools/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+screens=(title authors uniform twomass)
+out=docs/screenshots
+
+cmake --build build --target screenshot_melquon screenshot_dravik
+mkdir -p "$out"
+for program in melquon dravik; do
+    for screen in "${screens[@]}"; do
+        QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 xvfb-run -a -s "-screen 0 1366x768x24" \
+            "./build/tools/screenshot_$program" "$screen" "$out/$program-$screen.png" >/dev/null 2>&1
+        echo "$out/$program-$screen.png"
+    done
+done
