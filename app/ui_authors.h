@@ -161,6 +161,7 @@ private:
         back->setObjectName(QString::fromUtf8("back"));
         back->setGeometry(QRect(660, 590, 81, 51));
         back->setStyleSheet(QString::fromUtf8("font: 12pt \"MS Shell Dlg 2\";"));
+        back->setFocusPolicy(Qt::NoFocus);
     }
 
     void createCentreBlock(QWidget *Authors, const QRect &geometry)

@@ -105,6 +105,7 @@ private:
         button->setObjectName(QString::fromUtf8(name));
         button->setGeometry(geometry);
         button->setStyleSheet(QString::fromUtf8(buttonSheet));
+        button->setFocusPolicy(Qt::NoFocus);
         return button;
     }
 

@@ -124,6 +124,7 @@ private slots:
     void stackingOfTheAuthorsPage();
     void authorsPageTitles();
     void twoMassSketchShowsTheTopLeftCorner();
+    void noButtonTakesKeyboardFocus();
 
     void buttonOpensAFreshScreen_data();
     void buttonOpensAFreshScreen();
@@ -285,6 +286,16 @@ void TestTitlePage::twoMassSketchShowsTheTopLeftCorner()
     const QImage corner =
         QImage(QStringLiteral(":/images/double.png")).copy(0, 0, 241, 71).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, corner);
+}
+
+void TestTitlePage::noButtonTakesKeyboardFocus()
+{
+    title->ui->authors->click();
+    const QList<QPushButton *> buttons =
+        title->findChildren<QPushButton *>() + title->authorsPage->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 5);
+    for (const QPushButton *button : buttons)
+        QVERIFY2(button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
 }
 
 void TestTitlePage::buttonOpensAFreshScreen_data()
