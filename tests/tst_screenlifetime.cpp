@@ -1,4 +1,7 @@
+#include "app/authors.h"
 #include "app/fontsubstitution.h"
+#include "app/mainwindow.h"
+#include "app/ui_mainwindow.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
@@ -19,6 +22,8 @@ private slots:
     void initTestCase();
     void destroy_data();
     void destroy();
+    void backFreesWhatTheTitlePageOpened_data();
+    void backFreesWhatTheTitlePageOpened();
 };
 
 void TestScreenLifetime::initTestCase()
@@ -86,6 +91,40 @@ void TestScreenLifetime::destroy()
     QVERIFY(scene.isNull());
     QVERIFY(timer.isNull());
     // Nothing may fire into the freed screen afterwards.
+    QTest::qWait(100);
+}
+
+void TestScreenLifetime::backFreesWhatTheTitlePageOpened_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("uniform") << QStringLiteral("buttonPresentation1");
+    QTest::newRow("two-mass") << QStringLiteral("buttonPresentation2");
+    QTest::newRow("authors") << QStringLiteral("authors");
+}
+
+// The window goes while the click on its own Back button is still being delivered; the
+// button must not be touched after it is freed.
+void TestScreenLifetime::backFreesWhatTheTitlePageOpened()
+{
+    QFETCH(QString, button);
+
+    MainWindow title;
+    // Only the demonstrations are raised, which the offscreen platform cannot do.
+    if (button != QLatin1String("authors"))
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    QTest::mouseClick(title.findChild<QPushButton *>(button), Qt::LeftButton);
+    QWidget *opened = title.monoDemo ? static_cast<QWidget *>(title.monoDemo)
+                                     : title.doubleDemo ? static_cast<QWidget *>(title.doubleDemo)
+                                                        : static_cast<QWidget *>(title.authorsPage);
+    QVERIFY(opened);
+    if (auto *screen = qobject_cast<DemoWidget *>(opened))
+        screen->togglePause();
+    QTest::qWait(100);
+
+    QPointer<QWidget> window = opened;
+    QTest::mouseClick(opened->findChild<QPushButton *>(QStringLiteral("back")), Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!title.monoDemo && !title.doubleDemo && !title.authorsPage);
     QTest::qWait(100);
 }
 
