@@ -46,19 +46,27 @@ MainWindow::~MainWindow()
     delete authorsPage.data();
 }
 
+int MainWindow::firstButtonY(int screenHeight, int buttonHeight)
+{
+    return int(screenHeight / 2 - (1.5 * buttonHeight + 30));
+}
+
 void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
 {
     const int W = screen.width();
     const int H = screen.height();
 
     QWidget *first = form.buttonPresentation1;
-    first->move(W / 2 - first->width() / 2, int(H / 2 - (1.5 * first->height() + 30)));
+    first->move(W / 2 - first->width() / 2, firstButtonY(H, first->height()));
     const auto placeBelow = [](QWidget *widget, const QWidget *above, int gap) {
         widget->move(above->x(), above->y() + above->height() + gap);
     };
-    placeBelow(form.pic1, form.buttonPresentation1, 0);
-    placeBelow(form.buttonPresentation2, form.pic1, 20);
-    placeBelow(form.pic2, form.buttonPresentation2, 0);
+    const auto placeColumn = [&form, placeBelow] {
+        placeBelow(form.pic1, form.buttonPresentation1, 0);
+        placeBelow(form.buttonPresentation2, form.pic1, 20);
+        placeBelow(form.pic2, form.buttonPresentation2, 0);
+    };
+    placeColumn();
 
     form.quit->move(W - 100, H - 80);
     form.authors->move(100 - form.authors->width(), H - 80);
@@ -72,6 +80,14 @@ void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
     form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
     form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
     form.year->move(W / 2 - form.year->width() / 2, H - 50);
+
+    // On screens lower than about 670 px the program's title would lie over the first
+    // button, hiding its caption and taking its clicks; the column then starts below it.
+    const int titleBottom = form.labelTitle->y() + form.labelTitle->height();
+    if (first->y() < titleBottom) {
+        first->move(first->x(), titleBottom);
+        placeColumn();
+    }
 }
 
 void MainWindow::quit()

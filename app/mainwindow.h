@@ -26,6 +26,8 @@ public:
 
     // The hand layout of the form on a screen of the given size.
     static void layOutForm(Ui_MainWindow &form, const QSize &screen);
+    // Where the first demonstration button stands on a screen of the given height.
+    static int firstButtonY(int screenHeight, int buttonHeight);
 
     std::unique_ptr<Ui::MainWindow> ui;
     // The windows of the latest clicks. A screen goes when its Back button hides it, a

@@ -51,6 +51,8 @@ private slots:
     void layout();
     void firstButtonTruncatesTowardZero_data();
     void firstButtonTruncatesTowardZero();
+    void buttonsTakeTheirOwnClicks_data();
+    void buttonsTakeTheirOwnClicks();
 };
 
 void TestShellLayout::initTestCase()
@@ -66,11 +68,17 @@ void TestShellLayout::layout_data()
     QTest::addColumn<QPoint>("expected");
 
     using Deliverable::pick;
-    // 300 - 121.5 and 540 - 121.5 truncate to 178 and 418.
-    addRow(Title, small, "buttonPresentation1", {392, 178});
-    addRow(Title, small, "pic1", {392, 239});
-    addRow(Title, small, "buttonPresentation2", {392, 330});
-    addRow(Title, small, "pic2", {392, 391});
+    // 540 - 121.5 truncates to 418. At 600 px the formula's 178 would put the first button
+    // under the program's title, which ends at 212.
+    addRow(Title, small, "buttonPresentation1", {392, 212});
+    addRow(Title, small, "pic1", {392, 273});
+    addRow(Title, small, "buttonPresentation2", {392, 364});
+    addRow(Title, small, "pic2", {392, 425});
+    addRow(Title, QSize(1024, 667), "buttonPresentation1", {392, 212});
+    addRow(Title, QSize(1024, 668), "buttonPresentation1", {392, 212});
+    addRow(Title, QSize(1024, 670), "buttonPresentation1", {392, 213});
+    addRow(Title, QSize(1024, 768), "buttonPresentation1", {392, 262});
+    addRow(Title, QSize(1024, 768), "pic2", {392, 475});
     addRow(Title, small, "quit", {924, 520});
     addRow(Title, small, "authors", {19, 520});
     addRow(Title, small, "title", {137, 10});
@@ -138,7 +146,61 @@ void TestShellLayout::firstButtonTruncatesTowardZero()
     QFETCH(int, screenHeight);
     QFETCH(int, expectedY);
 
-    QCOMPARE(laidOutPosition(Title, QSize(1024, screenHeight), QStringLiteral("buttonPresentation1")).y(), expectedY);
+    QCOMPARE(MainWindow::firstButtonY(screenHeight, 61), expectedY);
+}
+
+void TestShellLayout::buttonsTakeTheirOwnClicks_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSize>("screen");
+
+    for (const QSize &screen : {QSize(1024, 600), QSize(1024, 768), QSize(1280, 720), QSize(1280, 1024),
+                                QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440),
+                                QSize(3840, 2160)}) {
+        QTest::addRow("title %dx%d", screen.width(), screen.height()) << int(Title) << screen;
+        QTest::addRow("authors %dx%d", screen.width(), screen.height()) << int(Credits) << screen;
+    }
+}
+
+// Every point of a button, but for a pixel at its edges, lies on the screen and belongs to
+// the button, not to a label over it.
+void TestShellLayout::buttonsTakeTheirOwnClicks()
+{
+    QFETCH(int, page);
+    QFETCH(QSize, screen);
+
+    QMainWindow titleHost;
+    Ui::MainWindow titleForm;
+    QWidget authorsHost;
+    Ui::Authors authorsForm;
+    QWidget *area = nullptr;
+    if (Page(page) == Title) {
+        titleForm.setupUi(&titleHost);
+        MainWindow::layOutForm(titleForm, screen);
+        area = titleForm.centralWidget;
+    } else {
+        authorsForm.setupUi(&authorsHost);
+        Authors::layOutForm(authorsForm, screen);
+        area = &authorsHost;
+    }
+    area->resize(screen);
+
+    const QList<QPushButton *> buttons = area->findChildren<QPushButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (QPushButton *button : buttons) {
+        const QRect inner = button->geometry().adjusted(1, 1, -1, -1);
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(button->geometry()), qPrintable(button->objectName()));
+        for (int x = inner.left(); x <= inner.right(); x += 4) {
+            for (int y = inner.top(); y <= inner.bottom(); y += 4) {
+                QWidget *hit = area->childAt(x, y);
+                QVERIFY2(hit == button, qPrintable(QStringLiteral("%1 at %2, %3 is under %4")
+                                                       .arg(button->objectName())
+                                                       .arg(x)
+                                                       .arg(y)
+                                                       .arg(hit ? hit->objectName() : QStringLiteral("nothing"))));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestShellLayout)
