@@ -95,7 +95,7 @@ void Chain::slowDown(float factor)
     s_timeStep /= double(factor);
 }
 
-void Chain::addSpringsAndDrive(const QGradient &springGradient)
+void Chain::addSprings(const QGradient &springGradient, double widthRatio)
 {
     double sizes = 0;
     for (const auto &mass : masses)
@@ -104,7 +104,13 @@ void Chain::addSpringsAndDrive(const QGradient &springGradient)
     const double freeLength = totalLength - sizes;
     springs.reserve(count - 1);
     for (int j = 0; j < count - 1; ++j)
-        springs.push_back(std::make_unique<SpringItem>(freeLength * 0.17 / count, freeLength / count, springGradient));
+        springs.push_back(
+            std::make_unique<SpringItem>(freeLength * widthRatio / count, freeLength / count, springGradient));
+}
+
+void Chain::addSpringsAndDrive(const QGradient &springGradient)
+{
+    addSprings(springGradient, 0.17);
     masses[0]->displacement = 0;
     masses[0]->velocity = amplitude * omega;
 }

@@ -65,7 +65,10 @@ public:
 protected:
     explicit Chain(const ChainParameters &p);
 
-    // The count - 1 springs in the length that the balls leave free, then mass 0 as the drive.
+    // The count - 1 springs in the length that the balls leave free, each widthRatio times
+    // as wide as long.
+    void addSprings(const QGradient &springGradient, double widthRatio);
+    // The springs of a closed-form chain, then mass 0 as the drive.
     void addSpringsAndDrive(const QGradient &springGradient);
     void drawState();
     void advanceTime() { time += s_timeStep; }

@@ -19,6 +19,13 @@ MassItem::MassItem(double mass, const QGradient &gradient, double velocity)
 
 QGraphicsItem *MassItem::createPixmap()
 {
+    createBall();
+    label = new QGraphicsTextItem;
+    return pixmapItem;
+}
+
+QGraphicsItem *MassItem::createBall()
+{
     const int side = int(size + 2);
     const int diameter = int(size);
     QPixmap picture(side, side);
@@ -33,7 +40,6 @@ QGraphicsItem *MassItem::createPixmap()
     }
     pixmapItem = new QGraphicsPixmapItem(picture);
     pixmapItem->setOffset(-size / 2, -size / 2);
-    label = new QGraphicsTextItem;
     return pixmapItem;
 }
 
@@ -51,6 +57,8 @@ void MassItem::setPos(double x, double y)
     restX = x;
     pixmapItem->setX(x);
     pixmapItem->setY(y);
-    label->setX(restX + displacement / 100);
-    label->setY(y - 25);
+    if (label) {
+        label->setX(restX + displacement / 100);
+        label->setY(y - 25);
+    }
 }

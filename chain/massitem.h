@@ -15,7 +15,10 @@ class MassItem
 public:
     MassItem(double mass, const QGradient &gradient, double velocity);
 
+    // The ball and an empty number label.
     QGraphicsItem *createPixmap();
+    // The ball alone, for a mass drawn without its number.
+    QGraphicsItem *createBall();
     QGraphicsTextItem *setLabel(const QString &text);
     void setPos(double x, double y);
 

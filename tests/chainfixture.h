@@ -2,6 +2,7 @@
 #define CHAINFIXTURE_H
 
 #include "chain/doublechain.h"
+#include "chain/wavetrainchain.h"
 
 #include <QGraphicsScene>
 #include <QLinearGradient>
@@ -34,6 +35,12 @@ struct ChainFixture
         return {750, omega, 150000, 10, 60, 1000};
     }
 
+    // The wave-train screen's record.
+    static ChainParameters waveTrainParameters()
+    {
+        return {3000, 30, 4770, 30, 60, 90};
+    }
+
     template <typename ChainType>
     ChainType *shown(ChainType *chain)
     {
@@ -57,12 +64,20 @@ struct ChainFixture
         return shown(doubleChain.get());
     }
 
+    WaveTrainChain *waveTrain(double m1, double m2)
+    {
+        waveTrainChain = std::make_unique<WaveTrainChain>(waveTrainParameters(), springGradient, redGradient,
+                                                          blueGradient, m1, m2);
+        return shown(waveTrainChain.get());
+    }
+
     QGraphicsScene scene;
     QLinearGradient springGradient;
     QRadialGradient redGradient;
     QRadialGradient blueGradient;
     std::unique_ptr<UniformChain> uniformChain;
     std::unique_ptr<DoubleChain> doubleChain;
+    std::unique_ptr<WaveTrainChain> waveTrainChain;
 };
 
 #endif // CHAINFIXTURE_H
