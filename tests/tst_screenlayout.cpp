@@ -3,6 +3,7 @@
 #include "screens/demowidget.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
+#include "screens/wavetraindemo.h"
 #include "screens/ui_demowidget.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@
 
 namespace {
 
-enum Layout { Shared, Uniform, TwoMass };
+enum Layout { Shared, Uniform, TwoMass, WaveTrain };
 
 // The form on a bare widget, laid out for a screen of the given size.
 struct LaidOutForm
@@ -24,6 +25,8 @@ struct LaidOutForm
             MonoChainDemo::layOutForm(form);
         else if (layout == TwoMass)
             DoubleChainDemo::layOutForm(form, screen);
+        else if (layout == WaveTrain)
+            WaveTrainDemo::layOutForm(form, screen);
     }
 
     QWidget *widget(const QString &name) { return host.findChild<QWidget *>(name); }
@@ -40,7 +43,7 @@ QRect at(int x, int y)
 
 void addRow(const QSize &screen, const char *widget, const QRect &expected, Layout layout = Shared)
 {
-    const char *names[] = {"shared", "uniform", "two-mass"};
+    const char *names[] = {"shared", "uniform", "two-mass", "wave-train"};
     QTest::addRow("%s %dx%d %s", names[layout], screen.width(), screen.height(), widget)
         << screen << int(layout) << QString::fromLatin1(widget) << expected;
 }
@@ -60,6 +63,7 @@ const QSize fullHd(1920, 1080);
 const QSize hd(1280, 720);
 const QSize narrow(1199, 768);
 const QSize edge(1200, 768);
+const QSize small(1024, 600);
 
 } // namespace
 
@@ -74,6 +78,8 @@ private slots:
     void otherScreensButtonsHidden();
     void uniformLayoutMovesOnlyItsOwn_data();
     void uniformLayoutMovesOnlyItsOwn();
+    void waveTrainFitsTheScreen_data();
+    void waveTrainFitsTheScreen();
 };
 
 void TestScreenLayout::initTestCase()
@@ -180,6 +186,34 @@ void TestScreenLayout::layout_data()
     addRow(narrow, "labelAcousticBranch", at(829, 501), TwoMass);
     addRow(edge, "labelOpticalBranch", at(900, 101), TwoMass);
     addRow(edge, "labelAcousticBranch", at(900, 501), TwoMass);
+
+    // The wave-train screen's rows. At 1366 x 768 and below the plot gives up what the
+    // mass-ratio picture under the slider would otherwise lose below the screen's edge.
+    addRow(wide, "labelNameWindow", QRect(518, 10, 330, 31), WaveTrain);
+    addRow(wide, "plot", QRect(10, 51, 1338, 494), WaveTrain);
+    addRow(wide, "graphicsView", QRect(0, 575, 1366, 70), WaveTrain);
+    addRow(wide, "pushButtonPause", at(10, 675), WaveTrain);
+    addRow(wide, "pushButtonSlower", at(141, 675), WaveTrain);
+    addRow(wide, "pushButtonFaster", at(272, 675), WaveTrain);
+    addRow(wide, "resetButton", at(403, 675), WaveTrain);
+    addRow(wide, "horizontalSlider", QRect(554, 675, 241, 22), WaveTrain);
+    addRow(wide, "labelMass", QRect(554, 707, 101, 61), WaveTrain);
+    addRow(wide, "labelMassValue", at(665, 710), WaveTrain);
+    addRow(wide, "back", at(1266, 688), WaveTrain);
+
+    addRow(fullHd, "labelNameWindow", QRect(795, 10, 330, 31), WaveTrain);
+    addRow(fullHd, "plot", QRect(10, 51, 1881, 756), WaveTrain);
+    addRow(fullHd, "graphicsView", QRect(0, 837, 1920, 70), WaveTrain);
+    addRow(fullHd, "pushButtonPause", at(10, 937), WaveTrain);
+    addRow(fullHd, "resetButton", at(403, 937), WaveTrain);
+    addRow(fullHd, "horizontalSlider", QRect(554, 937, 241, 22), WaveTrain);
+    addRow(fullHd, "labelMass", at(554, 969), WaveTrain);
+    addRow(fullHd, "labelMassValue", at(665, 972), WaveTrain);
+
+    addRow(small, "plot", QRect(10, 51, 1003, 326), WaveTrain);
+    addRow(small, "graphicsView", QRect(0, 407, 1024, 70), WaveTrain);
+    addRow(small, "pushButtonPause", at(10, 507), WaveTrain);
+    addRow(small, "labelMass", QRect(554, 539, 101, 61), WaveTrain);
 }
 
 void TestScreenLayout::layout()
@@ -225,6 +259,34 @@ void TestScreenLayout::uniformLayoutMovesOnlyItsOwn()
         QCOMPARE(other->size(), widget->size());
         if (!moved.contains(name))
             QVERIFY2(other->geometry() == widget->geometry(), qPrintable(name));
+    }
+}
+
+void TestScreenLayout::waveTrainFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize &screen : {QSize(1024, 600), QSize(1024, 768), QSize(1280, 720), QSize(1280, 1024), wide,
+                                QSize(1600, 900), fullHd, QSize(2560, 1440)})
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+}
+
+// Every widget that the wave-train screen shows lies on the screen, clear of the others.
+void TestScreenLayout::waveTrainFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+
+    LaidOutForm laidOut(screen, WaveTrain);
+    const QStringList shown{"labelNameWindow", "plot", "graphicsView", "back", "pushButtonPause",
+                            "pushButtonSlower", "pushButtonFaster", "resetButton", "horizontalSlider",
+                            "labelMass", "labelMassValue"};
+    const QRect onScreen(QPoint(0, 0), screen);
+    for (const QString &name : shown) {
+        const QRect area = laidOut.widget(name)->geometry();
+        QVERIFY2(onScreen.contains(area), qPrintable(name));
+        for (const QString &other : shown) {
+            if (other != name)
+                QVERIFY2(!area.intersects(laidOut.widget(other)->geometry()), qPrintable(name + " " + other));
+        }
     }
 }
 

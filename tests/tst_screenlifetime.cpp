@@ -5,6 +5,7 @@
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "screens/wavetraindemo.h"
 
 #include <QGraphicsScene>
 #include <QPointer>
@@ -50,29 +51,49 @@ DemoWidget *rebuiltTwoMassScreen()
     return screen;
 }
 
+// The wave-train screen with chains rebuilt by its mass slider, past the switch of phases.
+DemoWidget *rebuiltWaveTrainScreen()
+{
+    auto *screen = new WaveTrainDemo;
+    drag(screen->ui->horizontalSlider, 0);
+    drag(screen->ui->horizontalSlider, 8);
+    drag(screen->ui->horizontalSlider, 2);
+    for (int i = 0; i < 80; ++i)
+        QMetaObject::invokeMethod(screen->mainChain->timer, "timeout");
+    return screen;
+}
+
+DemoWidget *newScreen(const QString &kind)
+{
+    if (kind == QLatin1String("two-mass"))
+        return rebuiltTwoMassScreen();
+    if (kind == QLatin1String("wave-train"))
+        return rebuiltWaveTrainScreen();
+    return new MonoChainDemo;
+}
+
 } // namespace
 
 void TestScreenLifetime::destroy_data()
 {
-    QTest::addColumn<bool>("twoMass");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("hidden");
 
-    for (const bool twoMass : {false, true}) {
-        const char *name = twoMass ? "two-mass" : "uniform";
-        QTest::addRow("%s paused", name) << twoMass << false << false;
-        QTest::addRow("%s running", name) << twoMass << true << false;
-        QTest::addRow("%s running behind Back", name) << twoMass << true << true;
+    for (const char *kind : {"uniform", "two-mass", "wave-train"}) {
+        QTest::addRow("%s paused", kind) << kind << false << false;
+        QTest::addRow("%s running", kind) << kind << true << false;
+        QTest::addRow("%s running behind Back", kind) << kind << true << true;
     }
 }
 
 void TestScreenLifetime::destroy()
 {
-    QFETCH(bool, twoMass);
+    QFETCH(QString, kind);
     QFETCH(bool, running);
     QFETCH(bool, hidden);
 
-    DemoWidget *screen = twoMass ? rebuiltTwoMassScreen() : new MonoChainDemo;
+    DemoWidget *screen = newScreen(kind);
     if (running)
         screen->togglePause();
     QCOMPARE(screen->running, running);
