@@ -35,14 +35,17 @@ void SpringItem::updateAngle()
 
 QGraphicsItem *SpringItem::makeSegment(const QGradient &brushGradient) const
 {
-    const int side = int(width);
-    QPixmap picture(side, side);
+    // Only as wide as the bar and one clear column: the rasterizer fetches and blends the
+    // whole picture of a rotated bar, and the rest of a square one would be transparent.
+    const int barWidth = int(2 * thickness);
+    const int barHeight = int(width);
+    QPixmap picture(barWidth + 1, barHeight);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setPen(QColor(Qt::transparent));
         painter.setBrush(QBrush(brushGradient));
-        painter.drawRoundedRect(QRectF(0, 0, int(2 * thickness), int(width)), thickness, width * 0.5,
+        painter.drawRoundedRect(QRectF(0, 0, barWidth, barHeight), thickness, width * 0.5,
                                 Qt::AbsoluteSize);
     }
     auto *segment = new QGraphicsPixmapItem(picture);
