@@ -2,6 +2,7 @@
 
 #include "deliverable.h"
 #include "fullscreen.h"
+#include "plotbackground.h"
 #include "ui_demowidget.h"
 
 #include <QDebug>
@@ -68,6 +69,8 @@ DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
     ui->plot->addGraph();
     ui->plot->addGraph();
     ui->dispCurve->addGraph();
+    paintWithTheWindow(ui->plot);
+    paintWithTheWindow(ui->dispCurve);
 
     bluePen.setColor(Qt::blue);
     bluePen.setWidthF(7.0);
@@ -140,6 +143,16 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     form.verticalSlider->setGeometry(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(),
                                      curve.height() - 62);
     form.labelW0->move(curve.x() + 110, curve.y() + curve.height() + form.graphicsView->height());
+}
+
+// A replot draws the plot into one buffer, background included, and the window shows it
+// with its next paint: by default a replot also repaints the widget at once, and the empty
+// overlay layer has a buffer of its own that every paint blends in.
+void DemoWidget::paintWithTheWindow(QCustomPlot *plot)
+{
+    plot->setPlottingHint(QCP::phImmediateRefresh, false);
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    new PlotBackground(plot);
 }
 
 void DemoWidget::createScene()

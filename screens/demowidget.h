@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QCustomPlot;
 class QGraphicsScene;
 class Ui_DemoWidget;
 namespace Ui {
@@ -98,6 +99,7 @@ public:
     QString labelText;
 
 private:
+    static void paintWithTheWindow(QCustomPlot *plot);
     void styleDispersionDiagram();
     void styleDisplacementPlot();
     void createScene();
