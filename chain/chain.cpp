@@ -1,6 +1,7 @@
 #include "doublechain.h"
 
 #include "deliverable.h"
+#include "stillpicture.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsTextItem>
@@ -83,6 +84,10 @@ void Chain::setPaused(bool paused)
         timer->stop();
     else
         timer->start(tickMilliseconds);
+    // A paused chain, and above all the still one behind the animated chain, is drawn from
+    // one picture of it; a running one moves on every tick and draws its items directly.
+    if (paused != bool(group->graphicsEffect()))
+        group->setGraphicsEffect(paused ? new StillPicture : nullptr);
 }
 
 void Chain::speedUp(float factor)
