@@ -11,50 +11,69 @@
 
 namespace {
 
-// One 40 ms frame of the uniform-chain screen while it runs: the chain's tick, the plot
-// of its displacements, and painting the window's plots and chain view. The screen is as
-// large as the display it opens on: run under Xvfb at the size to measure.
-void uniformScreenFrame(benchmark::State &state)
+// One 40 ms frame of a running screen: the chain's tick, the plot of its displacements, and
+// painting the window's plots and chain view. Kept out of line so that callgrind can count
+// frames alone (--toggle-collect='*paintScreenFrame*').
+[[gnu::noinline]] void paintScreenFrame(DemoWidget &screen, QImage &frame)
+{
+    screen.mainChain->nextState();
+    screen.time_slot();
+    QPainter painter(&frame);
+    for (QWidget *widget : {static_cast<QWidget *>(screen.ui->plot), static_cast<QWidget *>(screen.ui->dispCurve),
+                            static_cast<QWidget *>(screen.ui->graphicsView)})
+        widget->render(&painter, widget->pos());
+}
+
+// The screen is as large as the display it opens on: run under Xvfb at the size to measure.
+// It runs as after Start, but its timer never fires: the benchmark drives the frames and
+// never returns to the event loop.
+template <typename Screen>
+void screenFrame(benchmark::State &state)
 {
     installFontSubstitutions();
-    MonoChainDemo screen;
-    screen.mainChain->setPaused(true);
+    Screen screen;
+    screen.togglePause();
     QImage frame(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    const QList<QWidget *> painted = {screen.ui->plot, screen.ui->dispCurve, screen.ui->graphicsView};
-    for (auto _ : state) {
-        screen.mainChain->nextState();
-        screen.time_slot();
-        QPainter painter(&frame);
-        for (QWidget *widget : painted)
-            widget->render(&painter, widget->pos());
-    }
+    for (auto _ : state)
+        paintScreenFrame(screen, frame);
     state.SetLabel(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
 }
 
-// One frame of the wave-train screen while the train crosses the boundary into a twice as
-// heavy half: a tick of the free phase with the plot of all 90 masses, and painting. The
-// frames cycle through the first 0.4 of free time, while all three trains are on the chain.
+void uniformScreenFrame(benchmark::State &state)
+{
+    screenFrame<MonoChainDemo>(state);
+}
+
+// A frame of the wave-train screen: a tick of the free phase at the given free time with the
+// plot of all 90 masses, and painting (the screen has no dispersion diagram).
+[[gnu::noinline]] void paintWaveTrainFrame(WaveTrainDemo &screen, WaveTrainChain &chain, double switchTime,
+                                           double freeTime, QImage &frame)
+{
+    chain.freeTime = freeTime;
+    chain.time = switchTime + freeTime;
+    QMetaObject::invokeMethod(chain.timer, "timeout");
+    QPainter painter(&frame);
+    for (QWidget *widget : {static_cast<QWidget *>(screen.ui->plot), static_cast<QWidget *>(screen.ui->graphicsView)})
+        widget->render(&painter, widget->pos());
+}
+
+// One frame of the running wave-train screen while the train crosses the boundary into a
+// twice as heavy half. The frames cycle through the first 0.4 of free time, while all three
+// trains are on the chain.
 void waveTrainScreenFrame(benchmark::State &state)
 {
     installFontSubstitutions();
     WaveTrainDemo screen;
     screen.ui->horizontalSlider->setValue(0);
+    screen.togglePause();
     auto *chain = qobject_cast<WaveTrainChain *>(screen.mainChain.get());
     for (int i = 0; i < 74; ++i)
         QMetaObject::invokeMethod(chain->timer, "timeout");
     const double switchTime = chain->time;
     QImage frame(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    const QList<QWidget *> painted = {screen.ui->plot, screen.ui->graphicsView};
     int tick = 0;
-    for (auto _ : state) {
-        chain->freeTime = (tick % 40) * Chain::timeStep();
-        chain->time = switchTime + chain->freeTime;
-        ++tick;
-        QMetaObject::invokeMethod(chain->timer, "timeout");
-        QPainter painter(&frame);
-        for (QWidget *widget : painted)
-            widget->render(&painter, widget->pos());
-    }
+    for (auto _ : state)
+        paintWaveTrainFrame(screen, *chain, switchTime, (tick++ % 40) * Chain::timeStep(), frame);
     state.SetLabel(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
 }
 
