@@ -1,5 +1,6 @@
 #include "app/fontsubstitution.h"
 #include "chain/wavetrainchain.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 #include "screens/wavetraindemo.h"
@@ -44,6 +45,11 @@ void uniformScreenFrame(benchmark::State &state)
     screenFrame<MonoChainDemo>(state);
 }
 
+void twoMassScreenFrame(benchmark::State &state)
+{
+    screenFrame<DoubleChainDemo>(state);
+}
+
 // A frame of the wave-train screen: a tick of the free phase at the given free time with the
 // plot of all 90 masses, and painting (the screen has no dispersion diagram).
 [[gnu::noinline]] void paintWaveTrainFrame(WaveTrainDemo &screen, WaveTrainChain &chain, double switchTime,
@@ -80,4 +86,5 @@ void waveTrainScreenFrame(benchmark::State &state)
 } // namespace
 
 BENCHMARK(uniformScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(twoMassScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(waveTrainScreenFrame)->Unit(benchmark::kMicrosecond);

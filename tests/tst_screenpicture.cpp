@@ -1,5 +1,6 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
@@ -78,6 +79,8 @@ private slots:
     void initTestCase();
     void uniformScreen_data();
     void uniformScreen();
+    void twoMassScreen_data();
+    void twoMassScreen();
 
 private:
     void compareWithReference(QWidget &screen, const QString &name);
@@ -132,6 +135,39 @@ void TestScreenPicture::uniformScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     if (sliderPosition >= 0)
         drag(screen.ui->verticalSlider, sliderPosition);
+    if (ticks > 0)
+        runTicks(screen, ticks);
+    compareWithReference(screen, name);
+}
+
+void TestScreenPicture::twoMassScreen_data()
+{
+    QTest::addColumn<int>("frequencyPosition");
+    QTest::addColumn<int>("massPosition");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("opened") << -1 << -1 << 0 << "twomass_opened";
+    QTest::newRow("running on the acoustic branch") << 12 << -1 << 9 << "twomass_acoustic";
+    QTest::newRow("running on the optical branch") << 70 << -1 << 5 << "twomass_optical";
+    QTest::newRow("running with heavier odd masses") << -1 << 60 << 7 << "twomass_heavier";
+    QTest::newRow("running with equal masses") << 40 << 20 << 4 << "twomass_equal";
+}
+
+// Every slider move rebuilds both chains: the still one must show its new state.
+void TestScreenPicture::twoMassScreen()
+{
+    QFETCH(int, frequencyPosition);
+    QFETCH(int, massPosition);
+    QFETCH(int, ticks);
+    QFETCH(QString, name);
+
+    DoubleChainDemo screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    if (massPosition >= 0)
+        drag(screen.ui->horizontalSlider, massPosition);
+    if (frequencyPosition >= 0)
+        drag(screen.ui->verticalSlider, frequencyPosition);
     if (ticks > 0)
         runTicks(screen, ticks);
     compareWithReference(screen, name);
