@@ -1,8 +1,9 @@
 // Takes a screenshot of one of Ostrel's screens as the program shows it.
 //   screenshot_melquon|screenshot_dravik <screen> <file.png>
-// where <screen> is title, authors, uniform or twomass. Run it on an X server without a
-// window manager (tools/screenshots.sh starts one at 1366 x 768). The demonstrations are
-// grabbed after running for a second, the two-mass one with its frequency in the band gap.
+// where <screen> is title, authors, uniform, twomass or wavetrain. Run it on an X server
+// without a window manager (tools/screenshots.sh starts one at 1366 x 768). The uniform
+// and two-mass screens are grabbed after running for a second, the two-mass one with its
+// frequency in the band gap; the wave-train screen while its train crosses the boundary.
 
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "screens/wavetraindemo.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -23,7 +25,9 @@
 
 namespace {
 
-constexpr int runningTime = 1000;
+constexpr int oneSecond = 25;
+// The train that the wave-train chain starts with is then splitting at the boundary.
+constexpr int trainAtTheBoundary = 82;
 
 void settle(int milliseconds = 300)
 {
@@ -51,16 +55,20 @@ void tuneIntoTheGap(DoubleChainDemo &screen)
     slider->setSliderDown(false);
 }
 
-void run(DemoWidget &screen)
+// Starts a screen and lets its chain run for the given number of ticks; a busy machine
+// delays ticks, so the chain's own clock decides.
+void run(DemoWidget &screen, int ticks)
 {
     settle();
     screen.ui->pushButtonPause->click();
-    settle(runningTime);
+    const double until = screen.mainChain->time + (ticks - 0.5) * Chain::timeStep();
+    while (screen.mainChain->time < until)
+        QTest::qWait(5);
 }
 
 int usage()
 {
-    QTextStream(stderr) << "usage: screenshot <title|authors|uniform|twomass> <file.png>\n";
+    QTextStream(stderr) << "usage: screenshot <title|authors|uniform|twomass|wavetrain> <file.png>\n";
     return 2;
 }
 
@@ -84,16 +92,26 @@ int main(int argc, char *argv[])
 
     if (screen == QLatin1String("authors")) {
         title.ui->authors->click();
+        settle();
     } else if (screen == QLatin1String("uniform")) {
         title.ui->buttonPresentation1->click();
-        run(*title.monoDemo);
+        run(*title.monoDemo, oneSecond);
     } else if (screen == QLatin1String("twomass")) {
         title.ui->buttonPresentation2->click();
         tuneIntoTheGap(*title.doubleDemo);
-        run(*title.doubleDemo);
+        run(*title.doubleDemo, oneSecond);
+    } else if (screen == QLatin1String("wavetrain")) {
+        // No button of the title page opens it; it covers the title page as a screen would.
+        auto *demo = new WaveTrainDemo;
+        demo->show();
+        demo->raise();
+        // The right half twice as heavy as the left one, the largest step the slider offers.
+        demo->ui->horizontalSlider->setValue(demo->ui->horizontalSlider->minimum());
+        run(*demo, trainAtTheBoundary);
     } else if (screen != QLatin1String("title")) {
         return usage();
     }
-    settle();
+    // Less than a tick: the last state is drawn, and no further one.
+    QTest::qWait(20);
     return grabScreen(file) ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-screens=(title authors uniform twomass)
+screens=(title authors uniform twomass wavetrain)
 out=docs/screenshots
 
 cmake --build build --target screenshot_melquon screenshot_dravik
