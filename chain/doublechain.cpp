@@ -98,7 +98,8 @@ void DoubleChain::nextState()
     } else if (w < gapMiddle) {
         qDebug() << "case2";
         const double h = std::acosh(std::max(S, 1.0));
-        const double B = k2 * A * std::sinh(h) / (k2 - m2 * w2);
+        // The odd amplitude diverges next to the acoustic top, as it does below it.
+        const double B = w - acousticTop < 0.01 ? 0.0 : k2 * A * std::sinh(h) / (k2 - m2 * w2);
         qDebug() << "smthng";
         writeWave(masses, {A, B, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
     } else if (w < opticalBottom) {
@@ -111,7 +112,8 @@ void DoubleChain::nextState()
         qDebug() << ratio - denominator / (k2 - m1 * w2);
         if constexpr (!Deliverable::isDravik)
             qDebug() << ratio;
-        const double E = A * numerator / denominator;
+        // The even amplitude diverges next to the optical bottom, where sinh(h) reaches 0.
+        const double E = opticalBottom - w < 0.01 ? 0.0 : A * numerator / denominator;
         writeWave(masses, {E, A, halfPi, true}, wt, [h](int i) { return std::exp(-i * h); });
     } else if (w < opticalTop) {
         qDebug() << "case4";

@@ -22,6 +22,8 @@ private slots:
     void satisfiesTheEquationOfMotion_data();
     void satisfiesTheEquationOfMotion();
     void bandEdgesStayFinite();
+    void gapEdgesStayWithinReach_data();
+    void gapEdgesStayWithinReach();
     void oddCountEndsOnAnEvenMass();
     void equalMassesHaveNoGap();
 };
@@ -281,6 +283,53 @@ void TestDoubleChain::bandEdgesStayFinite()
                         QVERIFY(std::isfinite(chain->masses[i]->pixmapItem->x()));
                 }
             }
+        }
+    }
+}
+
+void TestDoubleChain::gapEdgesStayWithinReach_data()
+{
+    QTest::addColumn<double>("m1");
+    QTest::addColumn<double>("m2");
+    QTest::addColumn<double>("omega");
+    QTest::addColumn<int>("regime");
+
+    for (const auto &masses : {std::pair{1.0, 1.5}, std::pair{1.5, 1.0}, std::pair{1.0, 4.95}}) {
+        const auto [m1, m2] = masses;
+        const double acousticTop = std::sqrt(2 * k / std::max(m1, m2));
+        const double opticalBottom = std::sqrt(2 * k / std::min(m1, m2));
+        for (const double above : {1e-12, 1e-6, 0.005})
+            QTest::addRow("%g/%g, %g above the acoustic top", m1, m2, above) << m1 << m2 << acousticTop + above << 2;
+        QTest::addRow("%g/%g, 1 ulp below the optical bottom", m1, m2)
+            << m1 << m2 << std::nextafter(opticalBottom, 0.0) << 3;
+        for (const double below : {1e-6, 0.005})
+            QTest::addRow("%g/%g, %g below the optical bottom", m1, m2, below) << m1 << m2 << opticalBottom - below << 3;
+    }
+}
+
+// In the gap next to a band edge the ratio of the two sublattices' amplitudes diverges; the
+// chain must stay finite there and no drawn spring may be stretched past its zig-zag's reach.
+void TestDoubleChain::gapEdgesStayWithinReach()
+{
+    QFETCH(double, m1);
+    QFETCH(double, m2);
+    QFETCH(double, omega);
+    QFETCH(int, regime);
+
+    ChainFixture fixture;
+    DoubleChain *chain = fixture.twoMass(omega, m1, m2);
+    const double quarter = 3.141592653589793 / 2 / omega;
+    for (const double t : {0.0, 0.123, quarter}) {
+        traces.clear();
+        evaluateAt(*chain, t);
+        QCOMPARE(traceTexts().value(0), QStringLiteral("case%1").arg(regime));
+        for (int i = 0; i < chain->count; ++i)
+            QVERIFY2(std::isfinite(displacement(*chain, i)), qPrintable(QStringLiteral("mass %1").arg(i)));
+        for (unsigned int i = 1; i <= chain->visibleCount; ++i) {
+            const SpringItem &spring = *chain->springs[i];
+            const double reach = (2 * spring.coils - 1) * (spring.width - 2 * spring.thickness) + 2 * spring.thickness;
+            QVERIFY2(spring.length < reach,
+                     qPrintable(QStringLiteral("spring %1 at t %2: %3 px of %4").arg(i).arg(t).arg(spring.length).arg(reach)));
         }
     }
 }
