@@ -45,7 +45,8 @@ QGraphicsItem *MassItem::createBall()
 
 QGraphicsTextItem *MassItem::setLabel(const QString &text)
 {
-    QFont font(QStringLiteral("Times New Roman"), 19, 19, false);
+    // One font object for every label, so that its family is looked up only once.
+    static const QFont font(QStringLiteral("Times New Roman"), 19, 19, false);
     label->setFont(font);
     label->setDefaultTextColor(Qt::white);
     label->setPlainText(text);

@@ -33,7 +33,7 @@ void SpringItem::updateAngle()
     offset = (width - 2 * thickness) * (1 - std::cos(angle)) * 0.5;
 }
 
-QGraphicsItem *SpringItem::makeSegment(const QGradient &brushGradient) const
+QPixmap SpringItem::barPicture() const
 {
     // Only as wide as the bar and one clear column: the rasterizer fetches and blends the
     // whole picture of a rotated bar, and the rest of a square one would be transparent.
@@ -44,10 +44,14 @@ QGraphicsItem *SpringItem::makeSegment(const QGradient &brushGradient) const
     {
         QPainter painter(&picture);
         painter.setPen(QColor(Qt::transparent));
-        painter.setBrush(QBrush(brushGradient));
-        painter.drawRoundedRect(QRectF(0, 0, barWidth, barHeight), thickness, width * 0.5,
-                                Qt::AbsoluteSize);
+        painter.setBrush(QBrush(gradient));
+        painter.drawRoundedRect(QRectF(0, 0, barWidth, barHeight), thickness, width * 0.5, Qt::AbsoluteSize);
     }
+    return picture;
+}
+
+QGraphicsItem *SpringItem::makeSegment(const QPixmap &picture) const
+{
     auto *segment = new QGraphicsPixmapItem(picture);
     segment->setTransformationMode(Qt::SmoothTransformation);
     return segment;
@@ -55,10 +59,12 @@ QGraphicsItem *SpringItem::makeSegment(const QGradient &brushGradient) const
 
 QGraphicsItem *SpringItem::createItems()
 {
+    // Every bar shows the same picture; it is drawn once and shared.
+    const QPixmap picture = barPicture();
     const int barCount = 2 * coils;
     segments.reserve(barCount);
     for (int j = 0; j < barCount; ++j) {
-        QGraphicsItem *segment = makeSegment(gradient);
+        QGraphicsItem *segment = makeSegment(picture);
         segments.append(segment);
         group.addToGroup(segment);
     }

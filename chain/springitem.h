@@ -3,6 +3,7 @@
 
 #include <QGradient>
 #include <QGraphicsItemGroup>
+#include <QPixmap>
 #include <QVector>
 
 // One spring, drawn as a zig-zag of narrow rounded bars that lean alternately left
@@ -30,7 +31,8 @@ public:
     QGraphicsItemGroup group;
 
 private:
-    QGraphicsItem *makeSegment(const QGradient &brushGradient) const;
+    QPixmap barPicture() const;
+    QGraphicsItem *makeSegment(const QPixmap &picture) const;
     void updateAngle();
     void relayout();
 };
