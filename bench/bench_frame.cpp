@@ -5,6 +5,7 @@
 #include "screens/ui_demowidget.h"
 #include "screens/wavetraindemo.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -83,8 +84,46 @@ void waveTrainScreenFrame(benchmark::State &state)
     state.SetLabel(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
 }
 
+// A drag step as the mouse makes it. Between two mouse moves the event loop runs the
+// scene's queued polish of the items just added.
+void drag(QSlider *slider, int position)
+{
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+// One step of a drag of the mass slider: the slot runs twice, each run replacing both
+// chains, recomputing both branches and replotting the dispersion diagram.
+void twoMassMassDragStep(benchmark::State &state)
+{
+    installFontSubstitutions();
+    DoubleChainDemo screen;
+    int position = 30;
+    for (auto _ : state) {
+        position = position == 30 ? 31 : 30;
+        drag(screen.ui->horizontalSlider, position);
+    }
+}
+
+// One step of a drag of the frequency slider: the chains are replaced once, the marker
+// graph is replotted before and after.
+void twoMassFrequencyDragStep(benchmark::State &state)
+{
+    installFontSubstitutions();
+    DoubleChainDemo screen;
+    int position = 27;
+    for (auto _ : state) {
+        position = position == 27 ? 28 : 27;
+        drag(screen.ui->verticalSlider, position);
+    }
+}
+
 } // namespace
 
 BENCHMARK(uniformScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(twoMassScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(waveTrainScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(twoMassMassDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(twoMassFrequencyDragStep)->Unit(benchmark::kMicrosecond);
