@@ -2,6 +2,7 @@
 #include "deliverable.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
+#include "screens/wavetraindemo.h"
 #include "screens/ui_demowidget.h"
 
 #include <QtTest>
@@ -81,6 +82,8 @@ private slots:
     void uniformScreen();
     void twoMassScreen_data();
     void twoMassScreen();
+    void waveTrainScreen_data();
+    void waveTrainScreen();
 
 private:
     void compareWithReference(QWidget &screen, const QString &name);
@@ -168,6 +171,32 @@ void TestScreenPicture::twoMassScreen()
         drag(screen.ui->horizontalSlider, massPosition);
     if (frequencyPosition >= 0)
         drag(screen.ui->verticalSlider, frequencyPosition);
+    if (ticks > 0)
+        runTicks(screen, ticks);
+    compareWithReference(screen, name);
+}
+
+void TestScreenPicture::waveTrainScreen_data()
+{
+    QTest::addColumn<int>("massPosition");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("opened") << -1 << 0 << "wavetrain_opened";
+    QTest::newRow("train on equal halves") << -1 << 60 << "wavetrain_equal";
+    QTest::newRow("train split at a heavier half") << 0 << 110 << "wavetrain_heavier";
+}
+
+void TestScreenPicture::waveTrainScreen()
+{
+    QFETCH(int, massPosition);
+    QFETCH(int, ticks);
+    QFETCH(QString, name);
+
+    WaveTrainDemo screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    if (massPosition >= 0)
+        drag(screen.ui->horizontalSlider, massPosition);
     if (ticks > 0)
         runTicks(screen, ticks);
     compareWithReference(screen, name);
