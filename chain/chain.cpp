@@ -7,7 +7,7 @@
 #include <QGraphicsTextItem>
 #include <QTimer>
 
-double Chain::s_timeStep = 0.01;
+double Chain::s_timeStep = Chain::initialTimeStep;
 
 Chain::Chain(const ChainParameters &p)
     : visibleCount(static_cast<unsigned int>(p.visibleCount))
@@ -92,12 +92,20 @@ void Chain::setPaused(bool paused)
 
 void Chain::speedUp(float factor)
 {
-    s_timeStep *= double(factor);
+    setTimeStepWithinRange(s_timeStep * double(factor));
 }
 
 void Chain::slowDown(float factor)
 {
-    s_timeStep /= double(factor);
+    setTimeStepWithinRange(s_timeStep / double(factor));
+}
+
+// Unbounded, the step overflows to inf (every displacement NaN) or sinks below what a
+// chain's time can still add, and no later press brings it back.
+void Chain::setTimeStepWithinRange(double step)
+{
+    if (step >= smallestTimeStep && step <= largestTimeStep)
+        s_timeStep = step;
 }
 
 void Chain::addSprings(const QGradient &springGradient, double widthRatio)

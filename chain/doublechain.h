@@ -44,6 +44,12 @@ public:
 
     static double timeStep() { return s_timeStep; }
 
+    // The shared step stays within a millionth and a million times its start, where every
+    // chain still advances and stays finite; a press that would leave this range does nothing.
+    static constexpr double initialTimeStep = 0.01;
+    static constexpr double smallestTimeStep = initialTimeStep * 1e-6;
+    static constexpr double largestTimeStep = initialTimeStep * 1e6;
+
 public Q_SLOTS:
     virtual void nextState() = 0;
 
@@ -76,6 +82,8 @@ protected:
 private:
     static constexpr int tickMilliseconds = 40;
     static double s_timeStep;
+
+    static void setTimeStepWithinRange(double step);
 };
 
 // Equal masses: a travelling wave inside the pass band, a decaying one above it.

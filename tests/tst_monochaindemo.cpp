@@ -122,6 +122,8 @@ private slots:
     void backHidesAndKeepsRunning();
     void resizeMovesOnlyTheChainView();
     void speedIsSharedByOpenScreens();
+    void speedButtonsStopAtTheirBound_data();
+    void speedButtonsStopAtTheirBound();
 
 private:
     void start();
@@ -697,6 +699,53 @@ void TestMonoChainDemo::speedIsSharedByOpenScreens()
     QCOMPARE(Chain::timeStep(), step / double(factor));
     QTest::mouseClick(screen->ui->pushButtonFaster, Qt::LeftButton);
     QVERIFY(Chain::timeStep() == step);
+}
+
+void TestMonoChainDemo::speedButtonsStopAtTheirBound_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("opposite");
+    QTest::newRow("faster") << "pushButtonFaster" << "pushButtonSlower";
+    QTest::newRow("slower") << "pushButtonSlower" << "pushButtonFaster";
+}
+
+void TestMonoChainDemo::speedButtonsStopAtTheirBound()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, opposite);
+
+    const auto press = [this](const QString &button) {
+        QTest::mouseClick(screen->findChild<QPushButton *>(button), Qt::LeftButton);
+    };
+    int presses = 0;
+    for (double before = -1; Chain::timeStep() != before; ++presses) {
+        before = Chain::timeStep();
+        press(pressed);
+    }
+    --presses;
+    QCOMPARE(presses, 41);
+    for (int extra = 0; extra < 100; ++extra)
+        press(pressed);
+    const double step = Chain::timeStep();
+    QVERIFY(std::isfinite(step));
+    QVERIFY(step >= Chain::smallestTimeStep && step <= Chain::largestTimeStep);
+
+    start();
+    for (int tick = 0; tick < 3; ++tick) {
+        const double before = screen->mainChain->time;
+        QVERIFY(QTest::qWaitFor([&] { return screen->mainChain->time != before; }));
+        QVERIFY(screen->mainChain->time > before);
+        for (const auto &mass : screen->mainChain->masses)
+            QVERIFY(std::isfinite(mass->displacement));
+        for (const auto &point : *screen->ui->plot->graph(0)->data())
+            QVERIFY(std::isfinite(point.value));
+    }
+
+    press(opposite);
+    QVERIFY(Chain::timeStep() != step);
+    for (int back = 1; back < presses; ++back)
+        press(opposite);
+    QVERIFY(std::abs(Chain::timeStep() / Chain::initialTimeStep - 1) < 1e-12);
 }
 
 QTEST_MAIN(TestMonoChainDemo)

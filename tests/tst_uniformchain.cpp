@@ -23,6 +23,8 @@ private slots:
     void setFrequencyRestartsStopped();
     void setFrequencyNeverStartsTheTimer();
     void speedIsSharedByEveryChain();
+    void speedStaysWithinItsRange_data();
+    void speedStaysWithinItsRange();
 };
 
 namespace {
@@ -247,6 +249,46 @@ void TestUniformChain::speedIsSharedByEveryChain()
     for (int press = 0; press < 5; ++press)
         b->slowDown(1.4f);
     QVERIFY(std::abs(Chain::timeStep() - initial) < 1e-15);
+}
+
+void TestUniformChain::speedStaysWithinItsRange_data()
+{
+    QTest::addColumn<bool>("faster");
+    QTest::newRow("faster") << true;
+    QTest::newRow("slower") << false;
+}
+
+// Every press inside the range multiplies or divides by the widened factor; the first one
+// that would leave it, and every one after it, changes nothing.
+void TestUniformChain::speedStaysWithinItsRange()
+{
+    QFETCH(bool, faster);
+
+    ChainFixture fixture;
+    UniformChain *chain = fixture.uniform(5.0);
+    const double factor = double(1.4f);
+    const auto press = [&](bool up) { up ? chain->speedUp(1.4f) : chain->slowDown(1.4f); };
+    QCOMPARE(Chain::timeStep(), Chain::initialTimeStep);
+
+    int presses = 0;
+    double expected = Chain::timeStep();
+    while (true) {
+        const double next = faster ? expected * factor : expected / factor;
+        if (next > Chain::largestTimeStep || next < Chain::smallestTimeStep)
+            break;
+        press(faster);
+        ++presses;
+        expected = next;
+        QVERIFY(Chain::timeStep() == expected);
+    }
+    QCOMPARE(presses, 41);
+    for (int extra = 0; extra < 100; ++extra)
+        press(faster);
+    QVERIFY(Chain::timeStep() == expected);
+
+    for (int back = 0; back < presses; ++back)
+        press(!faster);
+    QVERIFY(std::abs(Chain::timeStep() / Chain::initialTimeStep - 1) < 1e-12);
 }
 
 QTEST_MAIN(TestUniformChain)
