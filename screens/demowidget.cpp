@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,7 @@ DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
     , ui(std::make_unique<Ui::DemoWidget>())
 {
     ui->setupUi(this);
+    leaveInputToTheControls();
     showFullScreenNow(this);
 
     markerValues = {0.0};
@@ -135,14 +137,40 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     form.pushButtonMinAcoustic->hide();
 
     const QRect curve = form.dispCurve->geometry();
-    // The slider's designer height, before it is stretched below.
-    form.labelOmega->move(curve.x() + 60, curve.y() + form.verticalSlider->height());
+    const QRect slider(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(), curve.height() - 62);
+    // The slider's designer height, before it is stretched below, puts the value just under
+    // the stretched slider's end on a 768 px screen. On other heights the value keeps
+    // between that end and the chain view: off the handle, and not drawn onto the view.
+    const int designedY = curve.y() + form.verticalSlider->height();
+    form.labelOmega->move(curve.x() + 60, std::clamp(designedY, slider.y() + slider.height() + 4,
+                                                     form.graphicsView->y() - form.labelOmega->height()));
     form.labelOmega->raise();
     form.labelKValue->move(curve.x() + curve.width() / 2 + 160, curve.y() + curve.height() - 26);
     form.labelKValue->raise();
-    form.verticalSlider->setGeometry(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(),
-                                     curve.height() - 62);
+    form.verticalSlider->setGeometry(slider);
     form.labelW0->move(curve.x() + 110, curve.y() + curve.height() + form.graphicsView->height());
+
+    // On short screens the chain view reaches into the bottom row; a button stays on top
+    // of whatever it meets, so that it takes its own clicks.
+    for (QPushButton *button : {form.back, form.pushButtonFaster, form.pushButtonSlower, form.pushButtonPause,
+                                form.pushButtonMax, form.pushButtonMinAcoustic, form.pushButtonMaxAcoustic,
+                                form.pushButtonMaxOptical, form.resetButton})
+        button->raise();
+}
+
+// The keys of the common controls are the screen's, from the moment it opens: a focused
+// button would take Space and Enter (on Back they hide the screen), and the chain view
+// would scroll on the arrows. No label or picture takes a click meant for a control that
+// it lies over at some screen size.
+void DemoWidget::leaveInputToTheControls()
+{
+    for (QPushButton *button : findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(Qt::NoFocus);
+    ui->graphicsView->setFocusPolicy(Qt::NoFocus);
+    for (QLabel *label : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 // A replot draws the plot into one buffer, background included, and the window shows it

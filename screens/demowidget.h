@@ -100,6 +100,7 @@ public:
 
 private:
     static void paintWithTheWindow(QCustomPlot *plot);
+    void leaveInputToTheControls();
     void styleDispersionDiagram();
     void styleDisplacementPlot();
     void createScene();

@@ -117,10 +117,11 @@ void TestScreenLayout::layout_data()
     addRow(odd, "dispCurve", QRect(682, 51, 663, 537));
     addRow(odd, "labelKValue", at(1173, 562));
 
-    // The label stands by the slider's designer height, not by the stretched slider.
+    // The designer's slider height would put the label onto the stretched slider; it keeps
+    // to just under the slider's end instead, as on a 768 px screen.
     addRow(fullHd, "plot", QRect(10, 51, 950, 756));
     addRow(fullHd, "dispCurve", QRect(960, 51, 940, 756));
-    addRow(fullHd, "labelOmega", at(1020, 542));
+    addRow(fullHd, "labelOmega", at(1020, 761));
     addRow(fullHd, "verticalSlider", QRect(1060, 63, 22, 694));
     addRow(fullHd, "graphicsView", QRect(0, 807, 1920, 70));
     addRow(fullHd, "pushButtonPause", at(10, 892));
@@ -132,6 +133,8 @@ void TestScreenLayout::layout_data()
     addRow(hd, "graphicsView", QRect(0, 554, 1280, 70));
     addRow(hd, "pushButtonPause", at(10, 639));
     addRow(hd, "labelKValue", at(1110, 528));
+    // Here the designer's slider height would reach into the chain view below the diagram.
+    addRow(hd, "labelOmega", at(700, 535));
     addRow(hd, "verticalSlider", QRect(740, 63, 22, 441));
     addRow(hd, "labelW0", at(750, 624));
     addRow(hd, "back", at(1180, 640));
@@ -149,12 +152,12 @@ void TestScreenLayout::layout_data()
     addRow(odd, "labelChastota", at(pick(692, 702), 60), Uniform);
 
     addRow(fullHd, "pushButtonMax", at(970, 101), Uniform);
-    addRow(fullHd, "labelOmega", at(1017, 541), Uniform);
+    addRow(fullHd, "labelOmega", at(1017, 760), Uniform);
     addRow(fullHd, "labelKValue", at(pick(1625, 1600), 781), Uniform);
     addRow(fullHd, "labelChastota", at(pick(970, 980), 60), Uniform);
 
     addRow(hd, "pushButtonMax", at(650, 101), Uniform);
-    addRow(hd, "labelOmega", at(697, 541), Uniform);
+    addRow(hd, "labelOmega", at(697, 534), Uniform);
     addRow(hd, "labelKValue", at(pick(1145, 1120), 528), Uniform);
     addRow(hd, "labelChastota", at(pick(650, 660), 60), Uniform);
 
