@@ -6,6 +6,7 @@
 #include "ui_demowidget.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -46,6 +47,7 @@ DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
 {
     ui->setupUi(this);
     leaveInputToTheControls();
+    keepRoomBeforeThePhaseShift();
     showFullScreenNow(this);
 
     markerValues = {0.0};
@@ -181,6 +183,15 @@ void DemoWidget::paintWithTheWindow(QCustomPlot *plot)
     plot->setPlottingHint(QCP::phImmediateRefresh, false);
     plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     new PlotBackground(plot);
+}
+
+// The blanks in front of the phase-shift value collapse in rich text; the indent keeps
+// their room, so the value stands clear of the end of the diagram's axis title.
+void DemoWidget::keepRoomBeforeThePhaseShift()
+{
+    QFont valueFont = ui->labelKValue->font();
+    valueFont.setPointSize(12);
+    ui->labelKValue->setIndent(QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("   ")));
 }
 
 void DemoWidget::createScene()

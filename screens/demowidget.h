@@ -101,6 +101,7 @@ public:
 private:
     static void paintWithTheWindow(QCustomPlot *plot);
     void leaveInputToTheControls();
+    void keepRoomBeforeThePhaseShift();
     void styleDispersionDiagram();
     void styleDisplacementPlot();
     void createScene();

@@ -93,6 +93,14 @@ QRect handleRect(const QSlider *slider)
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 
+// A drag of the handle, as the mouse makes it.
+void dragTo(QSlider *slider, int position)
+{
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
+
 // The pixels a widget paints apart from its background, in its window's coordinates.
 QRect inkRect(QWidget *widget, const QColor &background)
 {
@@ -110,6 +118,22 @@ QRect inkRect(QWidget *widget, const QColor &background)
 QRect labelInk(QLabel *label)
 {
     return inkRect(label, label->palette().color(label->backgroundRole()));
+}
+
+// The last column, left of `before`, in which the plot draws anything within the rows
+// given, on its white background.
+int lastInkColumn(QCustomPlot *plot, int top, int bottom, int before)
+{
+    const QImage image = plot->grab().toImage();
+    const QPoint origin = plot->mapTo(plot->window(), QPoint());
+    const QColor background(Qt::white);
+    for (int x = std::min(before - origin.x(), image.width()) - 1; x >= 0; --x) {
+        for (int y = std::max(top - origin.y(), 0); y <= std::min(bottom - origin.y(), image.height() - 1); ++y) {
+            if (image.pixelColor(x, y) != background)
+                return x + origin.x();
+        }
+    }
+    return -1;
 }
 
 void addRowsForEverySizeAndScreen()
@@ -139,6 +163,8 @@ private slots:
     void sliderHandlesTakeTheirDrags();
     void valuesStandUncovered_data();
     void valuesStandUncovered();
+    void phaseShiftStandsClearOfTheAxisTitle_data();
+    void phaseShiftStandsClearOfTheAxisTitle();
     void keysStayWithTheScreen_data();
     void keysStayWithTheScreen();
 
@@ -264,6 +290,51 @@ void TestScreenControls::valuesStandUncovered()
             const bool below = stacking.indexOf(other) < stacking.indexOf(label);
             QVERIFY2(below && qobject_cast<QCustomPlot *>(other),
                      qPrintable(label->objectName() + QStringLiteral(" meets ") + other->objectName()));
+        }
+    }
+}
+
+void TestScreenControls::phaseShiftStandsClearOfTheAxisTitle_data()
+{
+    addRowsForEverySizeAndScreen();
+}
+
+// Measured on the pixels, after every kind of update of the label (each slider's drag and
+// each button but Back): between the title's last ink and the value lies at least the room
+// of the three blanks that the text puts in front of the value.
+void TestScreenControls::phaseShiftStandsClearOfTheAxisTitle()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, kind);
+    QVERIFY(open(size, kind));
+
+    const auto value = window->findChild<QLabel *>(QStringLiteral("labelKValue"));
+    const auto diagram = window->findChild<QCustomPlot *>(QStringLiteral("dispCurve"));
+    if (!value || !value->isVisible() || !diagram || !diagram->isVisible())
+        QSKIP("This screen shows no phase-shift value by the dispersion diagram.");
+    QFont valueFont = value->font();
+    valueFont.setPointSize(12);
+    const int blanks = QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("   "));
+
+    const auto checkGap = [&](const QString &after) {
+        const QRect ink = labelInk(value);
+        const int titleEnd = lastInkColumn(diagram, ink.top(), ink.bottom(), ink.right() + 1);
+        QVERIFY2(titleEnd > 0, qPrintable(after));
+        QVERIFY2(ink.left() - titleEnd - 1 >= blanks,
+                 qPrintable(QStringLiteral("after %1: the title ends at %2, the value starts at %3")
+                                    .arg(after).arg(titleEnd).arg(ink.left())));
+    };
+    checkGap(QStringLiteral("opening"));
+    for (QSlider *slider : shownChildren<QSlider>(window.get())) {
+        for (int position : {slider->minimum(), (slider->minimum() + slider->maximum()) / 2, slider->maximum()}) {
+            dragTo(slider, position);
+            checkGap(QStringLiteral("%1 at %2").arg(slider->objectName()).arg(position));
+        }
+    }
+    for (QPushButton *button : shownChildren<QPushButton>(window.get())) {
+        if (button->objectName() != QLatin1String("back")) {
+            button->click();
+            checkGap(button->objectName());
         }
     }
 }
