@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 
 namespace {
 
@@ -32,6 +33,9 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
+    // On short screens the heading reaches over the first button; no label takes its clicks.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     qDebug() << ui->buttonPresentation1->height();
     showFullScreenNow(this);
     layOutForm(*ui, size());

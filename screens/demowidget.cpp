@@ -141,11 +141,13 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     const QRect curve = form.dispCurve->geometry();
     const QRect slider(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(), curve.height() - 62);
     // The slider's designer height, before it is stretched below, puts the value just under
-    // the stretched slider's end on a 768 px screen. On other heights the value keeps
-    // between that end and the chain view: off the handle, and not drawn onto the view.
-    const int designedY = curve.y() + form.verticalSlider->height();
-    form.labelOmega->move(curve.x() + 60, std::clamp(designedY, slider.y() + slider.height() + 4,
-                                                     form.graphicsView->y() - form.labelOmega->height()));
+    // the stretched slider's end on a 768 px screen. On taller screens the value keeps under
+    // that end, off the handle; where it would reach into the chain view, it stands on it.
+    const int omegaHeight = form.labelOmega->height();
+    int omegaY = std::max(curve.y() + form.verticalSlider->height(), slider.y() + slider.height() + 4);
+    if (omegaY + omegaHeight > view.top() && omegaY <= view.bottom())
+        omegaY = view.top() - omegaHeight;
+    form.labelOmega->move(curve.x() + 60, omegaY);
     form.labelOmega->raise();
     form.labelKValue->move(curve.x() + curve.width() / 2 + 160, curve.y() + curve.height() - 26);
     form.labelKValue->raise();
