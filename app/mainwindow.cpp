@@ -33,7 +33,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
-    // On short screens the heading reaches over the first button; no label takes its clicks.
+    // The heading's labels overlap one another and the logos; none takes a click meant for
+    // a button.
     for (QLabel *label : findChildren<QLabel *>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     qDebug() << ui->buttonPresentation1->height();
