@@ -17,7 +17,6 @@
 #include <qcustomplot.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@
 
 namespace {
 
-// The screen sizes of lecture halls, from the smallest projector to 4K's half.
+// Screen sizes of lecture halls, from the smallest projector up.
 const QVector<QSize> hallSizes = {{1024, 600},  {1024, 768}, {1280, 720},  {1280, 1024},
                                   {1366, 768},  {1600, 900}, {1920, 1080}, {2560, 1440}};
 
