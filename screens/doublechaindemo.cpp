@@ -20,6 +20,8 @@ constexpr double initialFrequencyAxisTop = 19;
 constexpr double rightHalfFrom = 1.5706963267948966;
 constexpr double leftHalfTo = 1.5708963267948965;
 constexpr int wideScreen = 1200;
+// From the acoustic legend's top to the dispersion diagram's bottom edge.
+constexpr int acousticLegendClearance = 87;
 
 QString uiText(const char *melquon, const char *dravik)
 {
@@ -147,10 +149,17 @@ void DoubleChainDemo::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     form.labelMass->move(slider.x(), slider.y() + slider.height() + 10);
     form.labelMassValue->move(form.labelMass->x() + form.labelMass->width(), form.labelMass->y() + 20);
 
-    // The band-edge column: each button above the picture of its formula.
+    // The band-edge column: each button above the picture of its formula. On a low screen
+    // it moves up so that its last picture stays clear of the chain view under the diagram.
     const auto below = [](const QWidget *widget) { return widget->y() + widget->height(); };
+    const std::initializer_list<const QWidget *> column = {form.pushButtonMaxOptical, form.labelOptMaxFormula,
+                                                           form.pushButtonMinAcoustic, form.labelOptMinFormula,
+                                                           form.pushButtonMaxAcoustic, form.labelAcMaxFormula};
+    int columnHeight = 0;
+    for (const QWidget *widget : column)
+        columnHeight += widget->height();
     QPushButton *opticalTop = form.pushButtonMaxOptical;
-    opticalTop->move(curve.x() - 10, curve.y() + 70);
+    opticalTop->move(curve.x() - 10, std::min(curve.y() + 70, curve.y() + curve.height() - columnHeight));
     const int formulaX = opticalTop->x() + pick(0, -4);
     form.labelOptMaxFormula->move(formulaX, below(opticalTop));
     form.pushButtonMinAcoustic->move(form.labelOptMaxFormula->x(), below(form.labelOptMaxFormula));
@@ -164,7 +173,10 @@ void DoubleChainDemo::layOutForm(Ui_DemoWidget &form, const QSize &screen)
 
     const int legendOffset = screen.width() >= wideScreen ? 200 : 130;
     form.labelOpticalBranch->move(form.verticalSlider->x() + legendOffset, curve.y() + 50);
-    form.labelAcousticBranch->move(form.labelOpticalBranch->x(), form.labelOpticalBranch->y() + 400);
+    // Just above the frequency axis' tick labels on a 768 px screen, and no lower elsewhere.
+    const int aboveTheAxis = curve.y() + curve.height() - acousticLegendClearance;
+    form.labelAcousticBranch->move(form.labelOpticalBranch->x(),
+                                   std::min(form.labelOpticalBranch->y() + 400, aboveTheAxis));
 }
 
 void DoubleChainDemo::buildChains()

@@ -80,6 +80,8 @@ private slots:
     void uniformLayoutMovesOnlyItsOwn();
     void waveTrainFitsTheScreen_data();
     void waveTrainFitsTheScreen();
+    void twoMassColumnAndLegendsStayOnTheDiagram_data();
+    void twoMassColumnAndLegendsStayOnTheDiagram();
 };
 
 void TestScreenLayout::initTestCase()
@@ -189,6 +191,11 @@ void TestScreenLayout::layout_data()
     addRow(narrow, "labelAcousticBranch", at(829, 501), TwoMass);
     addRow(edge, "labelOpticalBranch", at(900, 101), TwoMass);
     addRow(edge, "labelAcousticBranch", at(900, 501), TwoMass);
+    // Lower screens keep the acoustic legend above the frequency axis, the column above the view.
+    addRow(hd, "labelAcousticBranch", at(940, 467), TwoMass);
+    addRow(hd, "pushButtonMaxOptical", at(630, 121), TwoMass);
+    addRow(small, "pushButtonMaxOptical", at(502, 115), TwoMass);
+    addRow(small, "labelAcMaxFormula", at(Deliverable::pick(502, 498), 390), TwoMass);
 
     // The wave-train screen's rows. At 1366 x 768 and below the plot gives up what the
     // mass-ratio picture under the slider would otherwise lose below the screen's edge.
@@ -291,6 +298,37 @@ void TestScreenLayout::waveTrainFitsTheScreen()
                 QVERIFY2(!area.intersects(laidOut.widget(other)->geometry()), qPrintable(name + " " + other));
         }
     }
+}
+
+void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize &screen : {QSize(1024, 600), QSize(1024, 768), hd, narrow, edge, wide, fullHd,
+                                QSize(2560, 1440), QSize(3840, 2160)})
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+}
+
+// The band-edge column and the branch legends stand within the height of the dispersion
+// diagram, clear of each other, at any screen size.
+void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram()
+{
+    QFETCH(QSize, screen);
+
+    LaidOutForm laidOut(screen, TwoMass);
+    const QRect diagram = laidOut.form.dispCurve->geometry();
+    const QStringList placed{"pushButtonMaxOptical", "labelOptMaxFormula", "pushButtonMinAcoustic",
+                             "labelOptMinFormula", "pushButtonMaxAcoustic", "labelAcMaxFormula",
+                             "labelOpticalBranch", "labelAcousticBranch"};
+    for (const QString &name : placed) {
+        const QRect area = laidOut.widget(name)->geometry();
+        QVERIFY2(area.top() >= diagram.top() && area.bottom() <= diagram.bottom(), qPrintable(name));
+        for (const QString &other : placed) {
+            if (other != name)
+                QVERIFY2(!area.intersects(laidOut.widget(other)->geometry()), qPrintable(name + " " + other));
+        }
+    }
+    // The acoustic legend ends above the frequency axis' tick labels.
+    QVERIFY(laidOut.form.labelAcousticBranch->geometry().bottom() < diagram.bottom() - 50);
 }
 
 QTEST_MAIN(TestScreenLayout)
