@@ -143,8 +143,14 @@ void DoubleChainDemo::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     const QRect curve = form.dispCurve->geometry();
     form.pushButtonMax->move(curve.x() + 10, curve.y() + 50);
 
+    // The mass slider stands in the bottom row; on a screen too low for the mass picture
+    // under it, it rises where the chain view leaves room for that.
     const QWidget *faster = form.pushButtonFaster;
-    form.horizontalSlider->move(faster->x() + faster->width() + 20, faster->y());
+    const int underSlider = form.horizontalSlider->height() + 10 + form.labelMass->height();
+    const int risen = screen.height() - underSlider;
+    const int viewBottom = form.graphicsView->y() + form.graphicsView->height();
+    form.horizontalSlider->move(faster->x() + faster->width() + 20,
+                                risen >= viewBottom ? std::min(faster->y(), risen) : faster->y());
     const QRect slider = form.horizontalSlider->geometry();
     form.labelMass->move(slider.x(), slider.y() + slider.height() + 10);
     form.labelMassValue->move(form.labelMass->x() + form.labelMass->width(), form.labelMass->y() + 20);

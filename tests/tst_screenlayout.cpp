@@ -194,6 +194,9 @@ void TestScreenLayout::layout_data()
     // Lower screens keep the acoustic legend above the frequency axis, the column above the view.
     addRow(hd, "labelAcousticBranch", at(940, 467), TwoMass);
     addRow(hd, "pushButtonMaxOptical", at(630, 121), TwoMass);
+    addRow(hd, "horizontalSlider", QRect(373, 627, 241, 22), TwoMass);
+    addRow(hd, "labelMass", at(373, 659), TwoMass);
+    addRow(hd, "labelMassValue", at(474, 679), TwoMass);
     addRow(small, "pushButtonMaxOptical", at(502, 115), TwoMass);
     addRow(small, "labelAcMaxFormula", at(Deliverable::pick(502, 498), 390), TwoMass);
 
@@ -329,6 +332,19 @@ void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram()
     }
     // The acoustic legend ends above the frequency axis' tick labels.
     QVERIFY(laidOut.form.labelAcousticBranch->geometry().bottom() < diagram.bottom() - 50);
+
+    // The mass slider with its picture and value lies on the screen, clear of the chain view
+    // and the buttons; a 600 px screen has no room for the bottom row at all.
+    if (screen.height() < 720)
+        return;
+    const QRect onScreen(QPoint(0, 0), screen);
+    const QStringList massRow{"horizontalSlider", "labelMass", "labelMassValue"};
+    for (const QString &name : massRow) {
+        const QRect area = laidOut.widget(name)->geometry();
+        QVERIFY2(onScreen.contains(area), qPrintable(name));
+        for (const char *other : {"graphicsView", "pushButtonFaster", "pushButtonSlower", "pushButtonPause"})
+            QVERIFY2(!area.intersects(laidOut.widget(other)->geometry()), qPrintable(name + " " + other));
+    }
 }
 
 QTEST_MAIN(TestScreenLayout)
