@@ -5,6 +5,9 @@
 #include "screens/wavetraindemo.h"
 #include "screens/ui_demowidget.h"
 
+#include <QGraphicsEffect>
+#include <QGraphicsItemGroup>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -84,6 +87,7 @@ private slots:
     void twoMassScreen();
     void waveTrainScreen_data();
     void waveTrainScreen();
+    void stillChainFollowsScrolling();
 
 private:
     void compareWithReference(QWidget &screen, const QString &name);
@@ -200,6 +204,30 @@ void TestScreenPicture::waveTrainScreen()
     if (ticks > 0)
         runTicks(screen, ticks);
     compareWithReference(screen, name);
+}
+
+// The still chain's picture is kept across frames; a scrolled view (a click on it and the
+// arrow keys) must still show all of the chain, as if its items were drawn one by one.
+void TestScreenPicture::stillChainFollowsScrolling()
+{
+    MonoChainDemo screen;
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    drag(screen.ui->verticalSlider, 40);
+    QGraphicsView *view = screen.ui->graphicsView;
+    QGraphicsEffect *picture = screen.restChain->group->graphicsEffect();
+    QVERIFY(picture);
+    for (int step : {150, 150, -300, 700}) {
+        QScrollBar *scroll = view->horizontalScrollBar();
+        scroll->setValue(scroll->value() + step);
+        QCoreApplication::processEvents();
+        const QImage kept = view->grab().toImage();
+        picture->setEnabled(false);
+        const QImage drawn = view->grab().toImage();
+        picture->setEnabled(true);
+        const PictureDifference found = difference(kept, drawn);
+        QVERIFY2(found.largestDistance <= 25.5, qPrintable(QString::number(scroll->value())));
+        QVERIFY2(found.psnr >= 45, qPrintable(QString::number(scroll->value())));
+    }
 }
 
 QTEST_MAIN(TestScreenPicture)
