@@ -37,8 +37,9 @@ QGraphicsItem *Chain::createItems(double x, double y)
     group->addToGroup(first.setLabel(QStringLiteral("1")));
     first.setPos(0, 0);
 
-    const double pitch = masses[1]->size / 2 + masses[2]->size / 2 + springs[0]->length;
     for (unsigned int i = 1; i <= visibleCount; ++i) {
+        // Read here, not before the loop: a chain that draws mass 1 alone may have no mass 2.
+        const double pitch = masses[1]->size / 2 + masses[2]->size / 2 + springs[0]->length;
         SpringItem &spring = *springs[i];
         group->addToGroup(spring.createItems());
         // The ball picture has a 1 px margin around the ball.

@@ -15,6 +15,7 @@ class TestUniformChain : public QObject
 private slots:
     void builtFromTheRecord();
     void drawsLabelledMassesAtAFixedPitch();
+    void drawsOneMassWhenNoSpringIsVisible_data();
     void drawsOneMassWhenNoSpringIsVisible();
     void displacements_data();
     void displacements();
@@ -89,11 +90,21 @@ void TestUniformChain::drawsLabelledMassesAtAFixedPitch()
     QCOMPARE(chain->timer->interval(), 40);
 }
 
+void TestUniformChain::drawsOneMassWhenNoSpringIsVisible_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("18 masses") << 18;
+    // Masses 0 and 1 only: nothing may read a mass 2.
+    QTest::newRow("2 masses") << 2;
+}
+
 void TestUniformChain::drawsOneMassWhenNoSpringIsVisible()
 {
+    QFETCH(int, count);
     ChainFixture fixture;
     ChainParameters p = ChainFixture::uniformParameters(5.0);
     p.visibleCount = 0;
+    p.count = count;
     UniformChain chain(p, fixture.springGradient, fixture.redGradient, 1.0);
     fixture.scene.addItem(chain.createItems(0, 0));
     chain.setPaused(true);
@@ -103,7 +114,8 @@ void TestUniformChain::drawsOneMassWhenNoSpringIsVisible()
     const MassItem &mass = *chain.masses[1];
     QCOMPARE(mass.pixmapItem->x(), mass.displacement / 100);
     QCOMPARE(mass.label->x(), mass.displacement / 100);
-    QVERIFY(chain.masses[2]->pixmapItem == nullptr);
+    for (std::size_t i = 2; i < chain.masses.size(); ++i)
+        QVERIFY(chain.masses[i]->pixmapItem == nullptr);
 }
 
 void TestUniformChain::displacements_data()
