@@ -94,30 +94,31 @@ void drag(QSlider *slider, int position)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
+// Steps of a drag of one of the two-mass screen's sliders, to and fro between its start and
+// the next position.
+void twoMassDragStep(benchmark::State &state, QSlider *Ui::DemoWidget::*slider, int start)
+{
+    installFontSubstitutions();
+    DoubleChainDemo screen;
+    int position = start;
+    for (auto _ : state) {
+        position = position == start ? start + 1 : start;
+        drag(screen.ui.get()->*slider, position);
+    }
+}
+
 // One step of a drag of the mass slider: the slot runs twice, each run replacing both
 // chains, recomputing both branches and replotting the dispersion diagram.
 void twoMassMassDragStep(benchmark::State &state)
 {
-    installFontSubstitutions();
-    DoubleChainDemo screen;
-    int position = 30;
-    for (auto _ : state) {
-        position = position == 30 ? 31 : 30;
-        drag(screen.ui->horizontalSlider, position);
-    }
+    twoMassDragStep(state, &Ui::DemoWidget::horizontalSlider, 30);
 }
 
 // One step of a drag of the frequency slider: the chains are replaced once, the marker
 // graph is replotted before and after.
 void twoMassFrequencyDragStep(benchmark::State &state)
 {
-    installFontSubstitutions();
-    DoubleChainDemo screen;
-    int position = 27;
-    for (auto _ : state) {
-        position = position == 27 ? 28 : 27;
-        drag(screen.ui->verticalSlider, position);
-    }
+    twoMassDragStep(state, &Ui::DemoWidget::verticalSlider, 27);
 }
 
 } // namespace

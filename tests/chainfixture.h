@@ -10,6 +10,13 @@
 
 #include <memory>
 
+// Evaluates the chain at time t without running its timer.
+inline void evaluateAt(Chain &chain, double t)
+{
+    chain.time = t;
+    chain.nextState();
+}
+
 // Gradients as the screens make them, and a scene that outlives the chains in it.
 struct ChainFixture
 {

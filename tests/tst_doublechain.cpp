@@ -1,10 +1,12 @@
 #include "chainfixture.h"
 #include "deliverable.h"
+#include "tracerecorder.h"
 
 #include <QGraphicsPixmapItem>
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 class TestDoubleChain : public QObject
 {
@@ -26,41 +28,17 @@ private slots:
     void gapEdgesStayWithinReach();
     void oddCountEndsOnAnEvenMass();
     void equalMassesHaveNoGap();
+
+private:
+    QStringList traceTexts() const { return messagesOf(recorder->all()); }
+
+    std::optional<TraceRecorder> recorder;
 };
 
 namespace {
 
 constexpr double A = 750;
 constexpr double k = 60;
-
-struct Trace
-{
-    QString text;
-    QString file;
-    QString function;
-};
-
-QVector<Trace> traces;
-
-void recordTrace(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    traces.append({message, QFileInfo(QString::fromUtf8(context.file)).baseName(),
-                   QString::fromUtf8(context.function)});
-}
-
-QStringList traceTexts()
-{
-    QStringList texts;
-    for (const Trace &trace : traces)
-        texts << trace.text;
-    return texts;
-}
-
-void evaluateAt(Chain &chain, double t)
-{
-    chain.time = t;
-    chain.nextState();
-}
 
 double displacement(const Chain &chain, int i)
 {
@@ -88,13 +66,12 @@ bool near(double actual, double expected, double tolerance)
 
 void TestDoubleChain::init()
 {
-    traces.clear();
-    qInstallMessageHandler(recordTrace);
+    recorder.emplace();
 }
 
 void TestDoubleChain::cleanup()
 {
-    qInstallMessageHandler(nullptr);
+    recorder.reset();
 }
 
 void TestDoubleChain::alternatesMassesAndGradients()
@@ -154,7 +131,7 @@ void TestDoubleChain::regimes()
 
     ChainFixture fixture;
     DoubleChain *chain = fixture.twoMass(omega, m1, m2);
-    traces.clear();
+    recorder->clear();
     evaluateAt(*chain, 0);
     if (!(Deliverable::isDravik && regime == 1))
         QCOMPARE(traceTexts().value(0), QStringLiteral("case%1").arg(regime));
@@ -201,11 +178,11 @@ void TestDoubleChain::regimeTraces()
 
     ChainFixture fixture;
     DoubleChain *chain = fixture.twoMass(omega, 1.0, 1.5);
-    traces.clear();
+    recorder->clear();
     chain->nextState();
     QCOMPARE(traceTexts(), Deliverable::pick(melquon, dravik));
-    for (const Trace &trace : traces) {
-        QCOMPARE(trace.file, QStringLiteral("doublechain"));
+    for (const Trace &trace : recorder->all()) {
+        QCOMPARE(trace.source, QStringLiteral("doublechain"));
         QCOMPARE(trace.function, QStringLiteral("virtual void DoubleChain::nextState()"));
     }
 }
@@ -320,7 +297,7 @@ void TestDoubleChain::gapEdgesStayWithinReach()
     DoubleChain *chain = fixture.twoMass(omega, m1, m2);
     const double quarter = 3.141592653589793 / 2 / omega;
     for (const double t : {0.0, 0.123, quarter}) {
-        traces.clear();
+        recorder->clear();
         evaluateAt(*chain, t);
         QCOMPARE(traceTexts().value(0), QStringLiteral("case%1").arg(regime));
         for (int i = 0; i < chain->count; ++i)
@@ -353,7 +330,7 @@ void TestDoubleChain::equalMassesHaveNoGap()
     for (const double omega : {edge, std::nextafter(edge, 20.0)}) {
         ChainFixture fixture;
         DoubleChain *chain = fixture.twoMass(omega, 1.0, 1.0);
-        traces.clear();
+        recorder->clear();
         chain->nextState();
         if constexpr (!Deliverable::isDravik)
             QCOMPARE(traceTexts().value(0), omega == edge ? QStringLiteral("case1") : QStringLiteral("case4"));

@@ -1,7 +1,13 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "dispersionmarker.h"
+#include "mouseinput.h"
+#include "ownmethods.h"
+#include "screenfixture.h"
 #include "screens/doublechaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "screentexts.h"
+#include "tracerecorder.h"
 
 #include <QGraphicsScene>
 #include <QtTest>
@@ -14,22 +20,6 @@ namespace {
 constexpr double pi = 3.141592653589793;
 constexpr double keyStep = 0.031415926535897934;
 constexpr double k = 60;
-
-QString uiText(const char *melquon, const char *dravik)
-{
-    return QString::fromUtf8(Deliverable::text(melquon, dravik));
-}
-
-QString plainLabel(const QString &content)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\">%1</span></p></body></html>")
-        .arg(content);
-}
-
-QString omegaLabel(const QString &number)
-{
-    return plainLabel(QStringLiteral("<font size = 5>ω = %1ω<sub>0</sub></font>").arg(number));
-}
 
 // The two branches of a chain of the masses a and b, written out as the diagram computes them.
 double root(double a, double b, double kh)
@@ -48,41 +38,9 @@ double acoustic(double a, double b, double kh)
     return std::sqrt(k * (1 / a + 1 / b) * (1 - root(a, b, kh)));
 }
 
-// A drag of the handle, as the mouse makes it.
-void drag(QSlider *slider, int position)
-{
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-}
-
-struct Trace
-{
-    QString source;
-    QString function;
-    QString message;
-};
-
-QVector<Trace> traces;
-
-void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        traces.append({QFileInfo(QString::fromUtf8(context.file)).baseName(), QString::fromUtf8(context.function),
-                       message});
-}
-
-// Keeps the chains' regime lines out of the test log.
-void dropTrace(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 QPointF shownMarker(const DoubleChainDemo &screen)
 {
-    const auto data = screen.ui->dispCurve->graph(2)->data();
-    if (data->size() != 1)
-        return QPointF(-1, -1);
-    return QPointF(data->begin()->key, data->begin()->value);
+    return drawnMarker(screen.ui->dispCurve->graph(2));
 }
 
 QPointF storedMarker(const DoubleChainDemo &screen)
@@ -126,17 +84,9 @@ QString fixed(double value)
     return QString::number(value, 'f', 2);
 }
 
-QStringList ownMethods(const QMetaObject &meta)
-{
-    QStringList signatures;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    return signatures;
-}
-
 } // namespace
 
-class TestDoubleChainDemo : public QObject
+class TestDoubleChainDemo : public QObject, private ScreenFixture<DoubleChainDemo>
 {
     Q_OBJECT
 
@@ -183,10 +133,7 @@ private slots:
     void timeSlotPlotsOddAndEvenMasses();
 
 private:
-    void start();
     void checkRebuiltChains(const Chain *oldMain, const Chain *oldRest);
-
-    std::unique_ptr<DoubleChainDemo> screen;
 };
 
 void TestDoubleChainDemo::initTestCase()
@@ -197,13 +144,14 @@ void TestDoubleChainDemo::initTestCase()
 void TestDoubleChainDemo::init()
 {
     QCOMPARE(Chain::timeStep(), 0.01);
+    // Keeps the chains' regime lines out of the test log.
     qInstallMessageHandler(dropTrace);
-    screen = std::make_unique<DoubleChainDemo>();
+    openScreen();
 }
 
 void TestDoubleChainDemo::cleanup()
 {
-    screen.reset();
+    closeScreen();
     qInstallMessageHandler(nullptr);
 }
 
@@ -242,14 +190,13 @@ void TestDoubleChainDemo::construction()
 
 void TestDoubleChainDemo::constructionTraces()
 {
-    traces.clear();
-    qInstallMessageHandler(recordTrace);
+    TraceRecorder recorder;
     DoubleChainDemo fresh;
-    qInstallMessageHandler(dropTrace);
+    recorder.stop();
 
     // The first chains trace their regime when the mass slider retunes their successors.
     QVector<Trace> screenTraces;
-    for (const Trace &trace : traces) {
+    for (const Trace &trace : recorder.debug()) {
         if (trace.source != QLatin1String("doublechain"))
             screenTraces << trace;
     }
@@ -317,11 +264,7 @@ void TestDoubleChainDemo::dispersionDiagram()
     QCOMPARE(diagram->graph(1)->pen().color(), QColor(Qt::blue));
     QCOMPARE(diagram->graph(1)->pen().widthF(), 2.0);
     QCPGraph *marker = diagram->graph(2);
-    QCOMPARE(marker->lineStyle(), QCPGraph::lsNone);
-    QCOMPARE(marker->scatterStyle().shape(), QCPScatterStyle::ssCircle);
-    QCOMPARE(marker->scatterStyle().size(), 7.0);
-    QCOMPARE(marker->pen().color(), QColor(Qt::blue));
-    QCOMPARE(marker->pen().widthF(), 7.0);
+    verifyMarkerStyle(marker);
 
     QCOMPARE(diagram->xAxis->range(), QCPRange(0, pi));
     QCOMPARE(diagram->yAxis->range(), QCPRange(0, std::sqrt(200.0) + 4));
@@ -388,12 +331,6 @@ void TestDoubleChainDemo::rebuildsLeaveNothingBehind()
     QCOMPARE(Connections::of(screen->restChain->timer, SIGNAL(timeout())), 1);
     for (const QPointer<QTimer> &timer : oldTimers)
         QVERIFY(timer.isNull());
-}
-
-void TestDoubleChainDemo::start()
-{
-    QTest::mouseClick(screen->ui->pushButtonPause, Qt::LeftButton);
-    QVERIFY(screen->running);
 }
 
 // Both chains are new, built from the stored record with balls 0, 2, ... blue of mass m2 and
@@ -620,15 +557,14 @@ void TestDoubleChainDemo::bandEdges()
 
 void TestDoubleChainDemo::acousticTopTraces()
 {
-    traces.clear();
-    qInstallMessageHandler(recordTrace);
+    TraceRecorder recorder;
     QTest::mouseClick(screen->ui->pushButtonMaxAcoustic, Qt::LeftButton);
     QTest::mouseClick(screen->ui->pushButtonMaxOptical, Qt::LeftButton);
     QTest::mouseClick(screen->ui->pushButtonMinAcoustic, Qt::LeftButton);
-    qInstallMessageHandler(dropTrace);
+    recorder.stop();
 
     QStringList messages;
-    for (const Trace &trace : traces) {
+    for (const Trace &trace : recorder.debug()) {
         if (trace.source == QLatin1String("doublechaindemo")) {
             QCOMPARE(trace.function, QStringLiteral("void DoubleChainDemo::on_pushButtonMaxAcoustic_clicked()"));
             messages << trace.message;

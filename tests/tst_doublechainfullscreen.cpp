@@ -1,20 +1,16 @@
-#include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "expectedgeometry.h"
+#include "fullscreenfixture.h"
+#include "mouseinput.h"
 #include "screens/doublechaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "screentexts.h"
+#include "tracerecorder.h"
 
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
-
-// A move keeps the designer size: such rows give a position only.
-QRect at(int x, int y)
-{
-    return QRect(x, y, 0, 0);
-}
 
 const QSize wide(1366, 768);
 
@@ -22,7 +18,7 @@ const QSize wide(1366, 768);
 
 // The two-mass screen on a real X server, as a lecturer meets it: at 1366 x 768, and on
 // either side of 1200 px, where the branch legends move closer to the slider.
-class TestDoubleChainFullScreen : public QObject
+class TestDoubleChainFullScreen : public QObject, private FullScreenFixture<DoubleChainDemo>
 {
     Q_OBJECT
 
@@ -38,39 +34,22 @@ private slots:
     void everyButtonTakesItsOwnClick();
     void bandEdgeButtonOfEqualMasses();
     void massSliderFollowsTheMouse();
-
-private:
-    // A click where the user aims: at the centre of the widget as the window shows it.
-    QWidget *clickCentre(QWidget *target);
-
-    std::unique_ptr<DoubleChainDemo> screen;
 };
 
 void TestDoubleChainFullScreen::initTestCase()
 {
-    installFontSubstitutions();
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    prepareXServer();
+    qInstallMessageHandler(dropTrace);
 }
 
 void TestDoubleChainFullScreen::init()
 {
-    screen = std::make_unique<DoubleChainDemo>();
-    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    openScreen();
 }
 
 void TestDoubleChainFullScreen::cleanup()
 {
-    screen.reset();
-}
-
-QWidget *TestDoubleChainFullScreen::clickCentre(QWidget *target)
-{
-    const QPoint centre = target->geometry().center();
-    QWidget *hit = screen->childAt(centre);
-    if (hit)
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(screen.get(), centre));
-    return hit;
+    closeScreen();
 }
 
 void TestDoubleChainFullScreen::opensAtTheScreenSize()
@@ -117,12 +96,9 @@ void TestDoubleChainFullScreen::widgetsStandWhereTheLayoutPutsThem()
 
     if (screen->size() != wide)
         QSKIP("the table is for 1366 x 768");
-    QWidget *found = screen->findChild<QWidget *>(widget);
-    QVERIFY2(found && found->isVisible(), qPrintable(widget));
-    if (expected.size().isEmpty())
-        QCOMPARE(found->pos(), expected.topLeft());
-    else
-        QCOMPARE(found->geometry(), expected);
+    QWidget *found = shown(widget);
+    QVERIFY2(found, qPrintable(widget));
+    compareGeometry(found, expected);
 }
 
 void TestDoubleChainFullScreen::branchLegendsFollowTheWidth()
@@ -147,12 +123,7 @@ void TestDoubleChainFullScreen::everyButtonTakesItsOwnClick_data()
 void TestDoubleChainFullScreen::everyButtonTakesItsOwnClick()
 {
     QFETCH(QString, button);
-
-    auto *target = screen->findChild<QPushButton *>(button);
-    QVERIFY(target && target->isVisible());
-    QSignalSpy clicked(target, &QPushButton::clicked);
-    QCOMPARE(clickCentre(target), target);
-    QCOMPARE(clicked.count(), 1);
+    verifyOwnClick(button);
 }
 
 void TestDoubleChainFullScreen::bandEdgeButtonOfEqualMasses()
@@ -180,18 +151,12 @@ void TestDoubleChainFullScreen::massSliderFollowsTheMouse()
     QCOMPARE(screen->childAt(slider->mapTo(screen.get(), handle)), slider);
 
     const Chain *before = screen->mainChain.get();
-    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
-    // A move with the button held, as the mouse sends it during a drag.
-    const QPoint end(slider->width() - 2, handle.y());
-    QMouseEvent move(QEvent::MouseMove, end, slider->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(slider, &move);
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, end);
+    dragToTheRightEnd(slider, handle);
 
     QCOMPARE(slider->value(), 99);
     QVERIFY(screen->mainChain.get() != before);
     QCOMPARE(screen->m2, 4.95);
-    QCOMPARE(screen->ui->labelMassValue->text(),
-             QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"> 5</span></p></body></html>"));
+    QCOMPARE(screen->ui->labelMassValue->text(), plainLabel(" 5"));
     QVERIFY(!screen->running);
 }
 

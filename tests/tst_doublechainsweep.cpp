@@ -1,6 +1,7 @@
 #include "app/fontsubstitution.h"
 #include "screens/doublechaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "tracerecorder.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -9,10 +10,6 @@
 #include <cmath>
 
 namespace {
-
-void dropTrace(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
 
 // Between two inputs the event loop runs the scene's queued polish of the items just added.
 void settle()

@@ -1,26 +1,15 @@
-#include "app/fontsubstitution.h"
 #include "chain/doublechain.h"
 #include "deliverable.h"
+#include "expectedgeometry.h"
+#include "fullscreenfixture.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
 
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-// A move keeps the designer size: such rows give a position only.
-QRect at(int x, int y)
-{
-    return QRect(x, y, 0, 0);
-}
-
-} // namespace
-
 // The uniform-chain screen on a real X server of 1366 x 768, which has no window manager
 // to apply the full-screen state.
-class TestFullScreen : public QObject
+class TestFullScreen : public QObject, private FullScreenFixture<MonoChainDemo>
 {
     Q_OBJECT
 
@@ -33,35 +22,22 @@ private slots:
     void widgetsStandWhereTheLayoutPutsThem();
     void lateResizeLeavesTheBottomRowClickable_data();
     void lateResizeLeavesTheBottomRowClickable();
-
-private:
-    QWidget *shown(const QString &objectName) const;
-
-    std::unique_ptr<MonoChainDemo> screen;
 };
 
 void TestFullScreen::initTestCase()
 {
-    installFontSubstitutions();
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    prepareXServer();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
 }
 
 void TestFullScreen::init()
 {
-    screen = std::make_unique<MonoChainDemo>();
-    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    openScreen();
 }
 
 void TestFullScreen::cleanup()
 {
-    screen.reset();
-}
-
-QWidget *TestFullScreen::shown(const QString &objectName) const
-{
-    QWidget *widget = screen->findChild<QWidget *>(objectName);
-    return widget && widget->isVisible() ? widget : nullptr;
+    closeScreen();
 }
 
 void TestFullScreen::opensAtTheScreenSize()
@@ -100,10 +76,7 @@ void TestFullScreen::widgetsStandWhereTheLayoutPutsThem()
 
     QWidget *found = shown(widget);
     QVERIFY2(found, qPrintable(widget));
-    if (expected.size().isEmpty())
-        QCOMPARE(found->pos(), expected.topLeft());
-    else
-        QCOMPARE(found->geometry(), expected);
+    compareGeometry(found, expected);
 }
 
 void TestFullScreen::lateResizeLeavesTheBottomRowClickable_data()
@@ -123,23 +96,15 @@ void TestFullScreen::lateResizeLeavesTheBottomRowClickable()
     QTRY_COMPARE(screen->size(), QSize(1366, 768));
     QCOMPARE(screen->ui->graphicsView->geometry(), QRect(0, 588, 1366, 70));
 
-    // A click lands on whatever widget is topmost at the point, as the user's would.
-    const auto clickCentre = [this](QWidget *button) {
-        const QPoint centre = button->geometry().center();
-        QWidget *hit = screen->childAt(centre);
-        QVERIFY2(hit == button, qPrintable(button->objectName()));
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(screen.get(), centre));
-    };
-
-    clickCentre(screen->ui->pushButtonPause);
+    clickOwnCentre(screen.get(), screen->ui->pushButtonPause);
     QVERIFY(screen->running);
-    clickCentre(screen->ui->pushButtonPause);
+    clickOwnCentre(screen.get(), screen->ui->pushButtonPause);
     QVERIFY(!screen->running);
 
     const double step = Chain::timeStep();
-    clickCentre(screen->ui->pushButtonFaster);
+    clickOwnCentre(screen.get(), screen->ui->pushButtonFaster);
     QCOMPARE(Chain::timeStep(), step * double(1.4f));
-    clickCentre(screen->ui->pushButtonSlower);
+    clickOwnCentre(screen.get(), screen->ui->pushButtonSlower);
     QCOMPARE(Chain::timeStep(), step);
 }
 

@@ -1,7 +1,13 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "dispersionmarker.h"
+#include "mouseinput.h"
+#include "ownmethods.h"
+#include "screenfixture.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "screentexts.h"
+#include "tracerecorder.h"
 
 #include <QtTest>
 
@@ -15,24 +21,6 @@ const double bandEdge = 2 * std::sqrt(60.0);
 constexpr double amplitude = 1500;
 constexpr int massCount = 18;
 
-QString uiText(const char *melquon, const char *dravik)
-{
-    return QString::fromUtf8(Deliverable::text(melquon, dravik));
-}
-
-QString omegaLabel(const QString &number)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"><font size = 5>ω = "
-                          "%1ω<sub>0</sub></font></span></p></body></html>")
-        .arg(number);
-}
-
-QString plainLabel(const QString &content)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\">%1</span></p></body></html>")
-        .arg(content);
-}
-
 double curveKey(int i)
 {
     return i * pi / 100;
@@ -43,37 +31,10 @@ double curveValue(int i)
     return std::sin(0.5 * curveKey(i));
 }
 
-// A drag of the handle, as the mouse makes it.
-void drag(QSlider *slider, int position)
-{
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-}
-
-struct Trace
-{
-    QString source;
-    QString function;
-    QString message;
-};
-
-QVector<Trace> traces;
-
-void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        traces.append({QFileInfo(QString::fromUtf8(context.file)).baseName(), QString::fromUtf8(context.function),
-                       message});
-}
-
 // The marker point as the dispersion diagram draws it.
 QPointF shownMarker(const MonoChainDemo &screen)
 {
-    const auto data = screen.ui->dispCurve->graph(1)->data();
-    if (data->size() != 1)
-        return QPointF(-1, -1);
-    return QPointF(data->begin()->key, data->begin()->value);
+    return drawnMarker(screen.ui->dispCurve->graph(1));
 }
 
 // Reaches the protected sub-tick positions that QCustomPlot computes on replot.
@@ -84,7 +45,7 @@ struct SubTicks : QCPAxis
 
 } // namespace
 
-class TestMonoChainDemo : public QObject
+class TestMonoChainDemo : public QObject, private ScreenFixture<MonoChainDemo>
 {
     Q_OBJECT
 
@@ -124,11 +85,6 @@ private slots:
     void speedIsSharedByOpenScreens();
     void speedButtonsStopAtTheirBound_data();
     void speedButtonsStopAtTheirBound();
-
-private:
-    void start();
-
-    std::unique_ptr<MonoChainDemo> screen;
 };
 
 void TestMonoChainDemo::initTestCase()
@@ -139,38 +95,26 @@ void TestMonoChainDemo::initTestCase()
 void TestMonoChainDemo::init()
 {
     QCOMPARE(Chain::timeStep(), 0.01);
-    screen = std::make_unique<MonoChainDemo>();
+    openScreen();
 }
 
 void TestMonoChainDemo::cleanup()
 {
-    screen.reset();
-}
-
-void TestMonoChainDemo::start()
-{
-    QTest::mouseClick(screen->ui->pushButtonPause, Qt::LeftButton);
-    QVERIFY(screen->running);
+    closeScreen();
 }
 
 void TestMonoChainDemo::construction()
 {
-    traces.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+    TraceRecorder recorder;
     MonoChainDemo fresh;
-    qInstallMessageHandler(previous);
+    recorder.stop();
 
-    QStringList messages, sources, functions;
-    for (const Trace &trace : traces) {
-        messages << trace.message;
-        sources << trace.source;
-        functions << trace.function;
-    }
-    QCOMPARE(messages, QStringList({"15", "3.14159 k1", "0.659734 0.323917"}));
-    QCOMPARE(sources, QStringList({"demowidget", "monochaindemo", "monochaindemo"}));
-    QCOMPARE(functions, QStringList({"DemoWidget::DemoWidget(QWidget*, unsigned int)",
-                                     "MonoChainDemo::MonoChainDemo(QWidget*)",
-                                     "MonoChainDemo::MonoChainDemo(QWidget*)"}));
+    const QVector<Trace> traces = recorder.debug();
+    QCOMPARE(messagesOf(traces), QStringList({"15", "3.14159 k1", "0.659734 0.323917"}));
+    QCOMPARE(sourcesOf(traces), QStringList({"demowidget", "monochaindemo", "monochaindemo"}));
+    QCOMPARE(functionsOf(traces), QStringList({"DemoWidget::DemoWidget(QWidget*, unsigned int)",
+                                               "MonoChainDemo::MonoChainDemo(QWidget*)",
+                                               "MonoChainDemo::MonoChainDemo(QWidget*)"}));
 
     QVERIFY(fresh.isFullScreen());
     QCOMPARE(fresh.size(), QSize(800, 600));
@@ -200,18 +144,6 @@ void TestMonoChainDemo::construction()
     QVERIFY(fresh.ui->plot->graph(0)->data()->isEmpty());
     QVERIFY(fresh.ui->plot->graph(1)->data()->isEmpty());
 }
-
-namespace {
-
-QStringList ownMethods(const QMetaObject &meta)
-{
-    QStringList signatures;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    return signatures;
-}
-
-} // namespace
 
 // The by-name connections and the screens' explicit ones rely on these tables.
 void TestMonoChainDemo::slotTables()
@@ -255,11 +187,7 @@ void TestMonoChainDemo::dispersionDiagram()
     QCOMPARE(diagram->graph(0)->pen().widthF(), 2.0);
 
     QCPGraph *marker = diagram->graph(1);
-    QCOMPARE(marker->lineStyle(), QCPGraph::lsNone);
-    QCOMPARE(marker->scatterStyle().shape(), QCPScatterStyle::ssCircle);
-    QCOMPARE(marker->scatterStyle().size(), 7.0);
-    QCOMPARE(marker->pen().color(), QColor(Qt::blue));
-    QCOMPARE(marker->pen().widthF(), 7.0);
+    verifyMarkerStyle(marker);
 
     QCOMPARE(diagram->xAxis->range(), QCPRange(0, pi));
     QCOMPARE(diagram->yAxis->range(), QCPRange(0, 1.1));

@@ -1,5 +1,6 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "expectedgeometry.h"
 #include "screens/demowidget.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
@@ -35,26 +36,11 @@ struct LaidOutForm
     Ui::DemoWidget form;
 };
 
-// A move keeps the designer size: such rows give a position only (an empty size).
-QRect at(int x, int y)
-{
-    return QRect(x, y, 0, 0);
-}
-
 void addRow(const QSize &screen, const char *widget, const QRect &expected, Layout layout = Shared)
 {
     const char *names[] = {"shared", "uniform", "two-mass", "wave-train"};
     QTest::addRow("%s %dx%d %s", names[layout], screen.width(), screen.height(), widget)
         << screen << int(layout) << QString::fromLatin1(widget) << expected;
-}
-
-void compareGeometry(QWidget *widget, const QRect &expected)
-{
-    QVERIFY(widget);
-    if (expected.size().isEmpty())
-        QCOMPARE(widget->pos(), expected.topLeft());
-    else
-        QCOMPARE(widget->geometry(), expected);
 }
 
 const QSize wide(1366, 768);

@@ -2,6 +2,7 @@
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
 #include "app/ui_mainwindow.h"
+#include "mouseinput.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
@@ -33,13 +34,6 @@ void TestScreenLifetime::initTestCase()
 }
 
 namespace {
-
-void drag(QSlider *slider, int position)
-{
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-}
 
 // The two-mass screen after its sliders have replaced the chains a few times.
 DemoWidget *rebuiltTwoMassScreen()

@@ -1,5 +1,6 @@
 #include "app/fontsubstitution.h"
 #include "deliverable.h"
+#include "mouseinput.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/wavetraindemo.h"
@@ -48,14 +49,6 @@ PictureDifference difference(const QImage &picture, const QImage &reference)
     if (meanSquare > 0)
         result.psnr = 10 * std::log10(255.0 * 255.0 / meanSquare);
     return result;
-}
-
-// A drag of the handle, as the mouse makes it.
-void drag(QSlider *slider, int position)
-{
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
 }
 
 // The animated chain moves on by hand while the screen runs: its timer never gets the

@@ -4,11 +4,12 @@
 #include "app/ui_authors.h"
 #include "app/ui_mainwindow.h"
 #include "deliverable.h"
+#include "mouseinput.h"
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "tracerecorder.h"
 
-#include <QFileInfo>
 #include <QPointer>
 #include <QtTest>
 
@@ -17,22 +18,6 @@
 namespace {
 
 const QRect screenGeometry(0, 0, 1366, 768);
-
-struct Trace
-{
-    QString source;
-    QString function;
-    QString message;
-};
-
-QVector<Trace> traces;
-
-void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        traces.append({QFileInfo(QString::fromUtf8(context.file)).baseName(), QString::fromUtf8(context.function),
-                       message});
-}
 
 // The window title at the moment a window is first shown.
 class ShownTitle : public QObject
@@ -48,16 +33,6 @@ protected:
         return false;
     }
 };
-
-// A click at the centre of a button lands on whatever widget is topmost there, as the
-// user's would.
-void clickCentre(QWidget *window, QWidget *button)
-{
-    const QPoint centre = button->mapTo(window, button->rect().center());
-    QWidget *hit = window->childAt(centre);
-    QVERIFY2(hit == button, qPrintable(button->objectName()));
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, centre));
-}
 
 void verifyFreshFullScreenWindow(QWidget *window)
 {
@@ -180,11 +155,11 @@ void TestTitlePage::constructorShowsItFullScreenAsMainWindow()
 void TestTitlePage::traceGivesTheFirstButtonsHeight()
 {
     title.reset();
-    traces.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+    TraceRecorder recorder;
     title = std::make_unique<MainWindow>();
-    qInstallMessageHandler(previous);
+    recorder.stop();
 
+    const QVector<Trace> traces = recorder.debug();
     QCOMPARE(traces.size(), 1);
     QCOMPARE(traces[0].source, QStringLiteral("mainwindow"));
     QVERIFY2(traces[0].function.contains(QLatin1String("MainWindow::MainWindow")), qPrintable(traces[0].function));
@@ -245,7 +220,7 @@ void TestTitlePage::authorsPagePositions()
     QFETCH(QString, widget);
     QFETCH(QPoint, expected);
 
-    clickCentre(title.get(), title->ui->authors);
+    clickOwnCentre(title.get(), title->ui->authors);
     Authors *page = title->authorsPage;
     verifyFreshFullScreenWindow(page);
     const QWidget *found = page->findChild<QWidget *>(widget);
@@ -313,18 +288,18 @@ void TestTitlePage::buttonOpensAFreshScreen()
     QPushButton *titleButton = buttonFor(*title, Opened(kind));
     QVERIFY(!openedBy(*title, Opened(kind)));
 
-    clickCentre(title.get(), titleButton);
+    clickOwnCentre(title.get(), titleButton);
     QPointer<QWidget> first = openedBy(*title, Opened(kind));
     verifyFreshFullScreenWindow(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
     // Back returns to the title page and frees the window.
-    clickCentre(first, backOf(first));
+    clickOwnCentre(first, backOf(first));
     QTRY_VERIFY(first.isNull());
     QVERIFY(!openedBy(*title, Opened(kind)));
     QVERIFY(title->isVisible());
 
-    clickCentre(title.get(), titleButton);
+    clickOwnCentre(title.get(), titleButton);
     verifyFreshFullScreenWindow(openedBy(*title, Opened(kind)));
 }
 
@@ -342,7 +317,7 @@ void TestTitlePage::authorsBackDeletesThePage()
 
 void TestTitlePage::exitEndsTheEventLoopWithZero()
 {
-    QTimer::singleShot(0, this, [this] { clickCentre(title.get(), title->ui->quit); });
+    QTimer::singleShot(0, this, [this] { clickOwnCentre(title.get(), title->ui->quit); });
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 

@@ -34,13 +34,6 @@ constexpr double pi = 3.141592653589793;
 constexpr double A = 1500;
 const double omega0 = std::sqrt(60.0);
 
-// Evaluates the chain at time t without running its timer.
-void evaluateAt(Chain &chain, double t)
-{
-    chain.time = t;
-    chain.nextState();
-}
-
 } // namespace
 
 void TestUniformChain::builtFromTheRecord()

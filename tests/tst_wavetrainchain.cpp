@@ -1,4 +1,5 @@
 #include "chainfixture.h"
+#include "ownmethods.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
@@ -24,14 +25,6 @@ void tick(WaveTrainChain *chain, int times = 1)
 void runToTheSwitch(WaveTrainChain *chain)
 {
     tick(chain, 74);
-}
-
-QStringList ownMethods(const QMetaObject &meta)
-{
-    QStringList signatures;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    return signatures;
 }
 
 double sumOfSquares(const WaveTrainChain &chain, int first, int end)

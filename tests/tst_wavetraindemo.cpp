@@ -1,8 +1,13 @@
 #include "app/fontsubstitution.h"
 #include "chain/wavetrainchain.h"
 #include "deliverable.h"
+#include "mouseinput.h"
+#include "ownmethods.h"
+#include "screenfixture.h"
 #include "screens/ui_demowidget.h"
 #include "screens/wavetraindemo.h"
+#include "screentexts.h"
+#include "tracerecorder.h"
 
 #include <QGraphicsTextItem>
 #include <QtTest>
@@ -15,47 +20,9 @@ namespace {
 constexpr double A = 3000;
 constexpr double q = 0.6283185307179586;
 
-QString uiText(const char *melquon, const char *dravik)
-{
-    return QString::fromUtf8(Deliverable::text(melquon, dravik));
-}
-
 QString massLabel(const char *ratio)
 {
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"> %1</span></p></body></html>")
-        .arg(QLatin1String(ratio));
-}
-
-// A drag of the handle, as the mouse makes it.
-void drag(QSlider *slider, int position)
-{
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-}
-
-struct Trace
-{
-    QString source;
-    QString function;
-    QString message;
-};
-
-QVector<Trace> traces;
-
-void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        traces.append({QFileInfo(QString::fromUtf8(context.file)).baseName(), QString::fromUtf8(context.function),
-                       message});
-}
-
-QStringList ownMethods(const QMetaObject &meta)
-{
-    QStringList signatures;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        signatures << QString::fromLatin1(meta.method(i).methodSignature());
-    return signatures;
+    return plainLabel(QLatin1Char(' ') + QLatin1String(ratio));
 }
 
 WaveTrainChain *waveTrain(const std::unique_ptr<Chain> &chain)
@@ -95,7 +62,7 @@ bool allZero(const QCPGraph *graph)
 
 } // namespace
 
-class TestWaveTrainDemo : public QObject
+class TestWaveTrainDemo : public QObject, private ScreenFixture<WaveTrainDemo>
 {
     Q_OBJECT
 
@@ -123,11 +90,6 @@ private slots:
     void keysResetTheChain();
     void speedButtonsChangeTheSharedStep();
     void backHides();
-
-private:
-    void start();
-
-    std::unique_ptr<WaveTrainDemo> screen;
 };
 
 void TestWaveTrainDemo::initTestCase()
@@ -138,37 +100,25 @@ void TestWaveTrainDemo::initTestCase()
 void TestWaveTrainDemo::init()
 {
     QCOMPARE(Chain::timeStep(), 0.01);
-    screen = std::make_unique<WaveTrainDemo>();
+    openScreen();
 }
 
 void TestWaveTrainDemo::cleanup()
 {
-    screen.reset();
-}
-
-void TestWaveTrainDemo::start()
-{
-    QTest::mouseClick(screen->ui->pushButtonPause, Qt::LeftButton);
-    QVERIFY(screen->running);
+    closeScreen();
 }
 
 void TestWaveTrainDemo::construction()
 {
-    traces.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordTrace);
+    TraceRecorder recorder;
     WaveTrainDemo fresh;
-    qInstallMessageHandler(previous);
+    recorder.stop();
 
-    QStringList messages, sources, functions;
-    for (const Trace &trace : traces) {
-        messages << trace.message;
-        sources << trace.source;
-        functions << trace.function;
-    }
-    QCOMPARE(messages, QStringList({"89", "8", "0"}));
-    QCOMPARE(sources, QStringList({"demowidget", "wavetraindemo", "wavetraindemo"}));
+    const QVector<Trace> traces = recorder.debug();
+    QCOMPARE(messagesOf(traces), QStringList({"89", "8", "0"}));
+    QCOMPARE(sourcesOf(traces), QStringList({"demowidget", "wavetraindemo", "wavetraindemo"}));
     const QString constructor = QStringLiteral("WaveTrainDemo::WaveTrainDemo(QWidget*, unsigned int)");
-    QCOMPARE(functions,
+    QCOMPARE(functionsOf(traces),
              QStringList({"DemoWidget::DemoWidget(QWidget*, unsigned int)", constructor, constructor}));
 
     QVERIFY(fresh.isFullScreen());

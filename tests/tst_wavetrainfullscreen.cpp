@@ -1,14 +1,13 @@
-#include "app/fontsubstitution.h"
 #include "chain/wavetrainchain.h"
+#include "fullscreenfixture.h"
+#include "mouseinput.h"
 #include "screens/ui_demowidget.h"
 #include "screens/wavetraindemo.h"
 
 #include <QtTest>
 
-#include <memory>
-
 // The wave-train screen on a real X server of 1366 x 768, as a lecturer meets it.
-class TestWaveTrainFullScreen : public QObject
+class TestWaveTrainFullScreen : public QObject, private FullScreenFixture<WaveTrainDemo>
 {
     Q_OBJECT
 
@@ -20,39 +19,22 @@ private slots:
     void everyControlTakesItsOwnClick_data();
     void everyControlTakesItsOwnClick();
     void massSliderFollowsTheMouse();
-
-private:
-    // A click where the user aims: at the centre of the widget as the window shows it.
-    QWidget *clickCentre(QWidget *target);
-
-    std::unique_ptr<WaveTrainDemo> screen;
 };
 
 void TestWaveTrainFullScreen::initTestCase()
 {
-    installFontSubstitutions();
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    prepareXServer();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
 }
 
 void TestWaveTrainFullScreen::init()
 {
-    screen = std::make_unique<WaveTrainDemo>();
-    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    openScreen();
 }
 
 void TestWaveTrainFullScreen::cleanup()
 {
-    screen.reset();
-}
-
-QWidget *TestWaveTrainFullScreen::clickCentre(QWidget *target)
-{
-    const QPoint centre = target->geometry().center();
-    QWidget *hit = screen->childAt(centre);
-    if (hit)
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(screen.get(), centre));
-    return hit;
+    closeScreen();
 }
 
 void TestWaveTrainFullScreen::opensAtTheScreenSize()
@@ -79,12 +61,7 @@ void TestWaveTrainFullScreen::everyControlTakesItsOwnClick_data()
 void TestWaveTrainFullScreen::everyControlTakesItsOwnClick()
 {
     QFETCH(QString, button);
-
-    auto *target = screen->findChild<QPushButton *>(button);
-    QVERIFY(target && target->isVisible());
-    QSignalSpy clicked(target, &QPushButton::clicked);
-    QCOMPARE(clickCentre(target), target);
-    QCOMPARE(clicked.count(), 1);
+    verifyOwnClick(button);
 }
 
 void TestWaveTrainFullScreen::massSliderFollowsTheMouse()
@@ -93,12 +70,7 @@ void TestWaveTrainFullScreen::massSliderFollowsTheMouse()
     const Chain *before = screen->mainChain.get();
     const QPoint handle(slider->width() / 2, slider->height() / 2);
     QCOMPARE(screen->childAt(slider->mapTo(screen.get(), handle)), slider);
-    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
-    // A move with the button held, as the mouse sends it during a drag.
-    const QPoint end(slider->width() - 2, handle.y());
-    QMouseEvent move(QEvent::MouseMove, end, slider->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(slider, &move);
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, end);
+    dragToTheRightEnd(slider, handle);
 
     QCOMPARE(slider->value(), 8);
     QVERIFY(screen->mainChain.get() != before);
