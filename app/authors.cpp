@@ -4,6 +4,8 @@
 #include "deliverable.h"
 #include "screens/fullscreen.h"
 
+#include <algorithm>
+
 Authors::Authors(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Authors>())
@@ -29,6 +31,9 @@ void Authors::layOutForm(Ui_Authors &form, const QSize &screen)
     };
     form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
     form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
+    // The label is wider than the name it shows; it ends at the screen's edge.
+    QLabel *faculty = form.labelFacultyRight;
+    faculty->resize(std::min(faculty->width(), W - faculty->x()), faculty->height());
     form.widget->move(centred(form.widget), form.title->y() + Deliverable::pick(170, 150));
     form.year->move(centred(form.year), H - 50);
     form.back->move(W - 100, H - 80);

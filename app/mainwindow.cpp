@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // A new screen of one kind in place of the one before, which is never shown again. A
@@ -84,6 +86,9 @@ void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
     };
     form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
     form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
+    // The label is wider than the name it shows; it ends at the screen's edge.
+    QLabel *faculty = form.labelFacultyRight;
+    faculty->resize(std::min(faculty->width(), W - faculty->x()), faculty->height());
     form.year->move(W / 2 - form.year->width() / 2, H - 50);
 
     // On screens lower than about 670 px the program's title would lie over the first
