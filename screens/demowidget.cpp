@@ -113,9 +113,15 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     placeChainView(form, 650, W);
 
     form.labelNameWindow->move(W / 2 - form.labelNameWindow->width() / 2, 10);
-    const int plotHeight = int(H * 0.7);
-    form.plot->setGeometry(10, form.labelNameWindow->y() + form.labelNameWindow->height() + 10, W / 2 - 10,
-                           plotHeight);
+    // The plots take 70 % of the height unless that would push what the screens put under
+    // the chain view off the screen: the buttons, the mass slider with the picture under it
+    // (which may rise to the view) and the natural-frequency legend.
+    const int bottomRow = std::max({15 + form.pushButtonPause->height(),
+                                    form.horizontalSlider->height() + 10 + form.labelMass->height(),
+                                    form.labelW0->sizeHint().height()});
+    const int plotTop = form.labelNameWindow->y() + form.labelNameWindow->height() + 10;
+    const int plotHeight = std::min(int(H * 0.7), H - plotTop - chainViewHeight - bottomRow);
+    form.plot->setGeometry(10, plotTop, W / 2 - 10, plotHeight);
     form.back->move(W - 100, H - 80);
     const QRect plot = form.plot->geometry();
     form.dispCurve->setGeometry(plot.x() + plot.width(), plot.y(), W - plot.x() - plot.width() - 20, plotHeight);
@@ -142,17 +148,17 @@ void DemoWidget::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     const QRect slider(curve.x() + 100, curve.y() + 12, form.verticalSlider->width(), curve.height() - 62);
     // The slider's designer height, before it is stretched below, puts the value just under
     // the stretched slider's end on a 768 px screen. On taller screens the value keeps under
-    // that end, off the handle; where it would reach into the chain view, it stands on it.
-    const int omegaHeight = form.labelOmega->height();
-    int omegaY = std::max(curve.y() + form.verticalSlider->height(), slider.y() + slider.height() + 4);
-    if (omegaY + omegaHeight > view.top() && omegaY <= view.bottom())
-        omegaY = view.top() - omegaHeight;
-    form.labelOmega->move(curve.x() + 60, omegaY);
+    // that end, off the handle; on lower ones it stands on the chain view, never below it.
+    const int omegaY = std::max(curve.y() + form.verticalSlider->height(), slider.y() + slider.height() + 4);
+    form.labelOmega->move(curve.x() + 60, std::min(omegaY, view.top() - form.labelOmega->height()));
     form.labelOmega->raise();
     form.labelKValue->move(curve.x() + curve.width() / 2 + 160, curve.y() + curve.height() - 26);
     form.labelKValue->raise();
     form.verticalSlider->setGeometry(slider);
-    form.labelW0->move(curve.x() + 110, curve.y() + curve.height() + form.graphicsView->height());
+    // The legend's label is taller than what it shows; it ends at the screen's edge.
+    const int legendY = curve.y() + curve.height() + view.height();
+    form.labelW0->setGeometry(curve.x() + 110, legendY, form.labelW0->width(),
+                              std::min(form.labelW0->height(), H - legendY));
 
     // On short screens the chain view reaches into the bottom row; a button stays on top
     // of whatever it meets, so that it takes its own clicks.

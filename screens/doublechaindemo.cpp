@@ -174,8 +174,9 @@ void DoubleChainDemo::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     form.labelAcMaxFormula->move(formulaX, below(form.pushButtonMaxAcoustic));
 
     form.labelKValue->move(form.labelKValue->x() + pick(30, 10), form.labelKValue->y());
+    // The caption stays above the column where the column has to rise.
     form.labelChastota->move(form.pushButtonMax->x() + pick(-10, 0),
-                             form.pushButtonMax->y() - form.labelChastota->height());
+                             std::min(form.pushButtonMax->y(), opticalTop->y()) - form.labelChastota->height());
 
     const int legendOffset = screen.width() >= wideScreen ? 200 : 130;
     form.labelOpticalBranch->move(form.verticalSlider->x() + legendOffset, curve.y() + 50);

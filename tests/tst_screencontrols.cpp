@@ -54,11 +54,6 @@ const std::vector<ScreenKind> screenKinds = {
 
 const QStringList valueLabels = {"labelOmega", "labelKValue", "labelMassValue"};
 
-// On a 600 px screen the frequency value of the two-mass screen has nowhere to go clear of
-// its neighbours: under the chain view it meets the natural-frequency legend, above it the
-// formula pictures. A known fault until that screen gets room.
-const QString crowdedPair = QStringLiteral("labelOmega meets labelW0");
-
 QScreen *screenOfSize(const QSize &size)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
@@ -190,6 +185,8 @@ class TestScreenControls : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void everythingLiesOnTheScreen_data();
+    void everythingLiesOnTheScreen();
     void buttonsTakeTheirClicks_data();
     void buttonsTakeTheirClicks();
     void sliderHandlesTakeTheirDrags_data();
@@ -226,6 +223,33 @@ bool TestScreenControls::open(const QSize &size, int kind)
     delete window.data();
     window = openOn(screenKinds[kind], size);
     return QTest::qWaitForWindowExposed(window) && window->size() == size;
+}
+
+void TestScreenControls::everythingLiesOnTheScreen_data()
+{
+    addRowsForEverySizeAndScreen();
+}
+
+// No shown widget reaches past an edge of the screen, where a text or a picture would be cut.
+void TestScreenControls::everythingLiesOnTheScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, kind);
+    QVERIFY(open(size, kind));
+
+    const QRect screen(QPoint(0, 0), size);
+    const QList<QWidget *> shown = shownWidgets<QWidget>(window);
+    QVERIFY(!shown.isEmpty());
+    for (const QWidget *widget : shown) {
+        const QRect area = inWindow(widget, widget->rect());
+        QVERIFY2(screen.contains(area),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                    .arg(widget->objectName())
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+    }
 }
 
 void TestScreenControls::buttonsTakeTheirClicks_data()
@@ -330,8 +354,6 @@ void TestScreenControls::valuesStandUncovered()
             const QString meets = label->objectName() + QStringLiteral(" meets ") + other->objectName();
             const bool below = stacking.indexOf(other) < stacking.indexOf(label);
             if (auto *otherLabel = qobject_cast<QLabel *>(other)) {
-                if (QTest::currentDataTag() == QLatin1String("two-mass chain 1024x600") && meets == crowdedPair)
-                    QEXPECT_FAIL("", "600 px leave the two-mass screen no room for both texts", Continue);
                 QVERIFY2(!labelInk(otherLabel).intersects(ink), qPrintable(meets));
             } else if (!below) {
                 QVERIFY2(!inWindow(other, other->rect()).intersects(ink), qPrintable(meets));

@@ -97,7 +97,8 @@ void TestScreenLayout::layout_data()
     addRow(wide, "labelOmega", at(743, 542));
     addRow(wide, "labelKValue", at(1174, 562));
     addRow(wide, "verticalSlider", QRect(783, 63, 22, 475));
-    addRow(wide, "labelW0", at(793, 658));
+    // The legend's label would reach a pixel past the screen's edge; what it shows stays put.
+    addRow(wide, "labelW0", QRect(793, 658, 341, 110));
 
     // An odd width halves downward.
     addRow(odd, "labelNameWindow", at(557, 10));
@@ -115,17 +116,28 @@ void TestScreenLayout::layout_data()
     addRow(fullHd, "pushButtonPause", at(10, 892));
     addRow(fullHd, "back", at(1820, 1000));
 
-    // 720 * 0.7 is just below 504 in doubles: the plots are 503 high.
-    addRow(hd, "plot", QRect(10, 51, 630, 503));
-    addRow(hd, "dispCurve", QRect(640, 51, 620, 503));
-    addRow(hd, "graphicsView", QRect(0, 554, 1280, 70));
-    addRow(hd, "pushButtonPause", at(10, 639));
-    addRow(hd, "labelKValue", at(1110, 528));
+    // Below 768 px the plots give up what the natural-frequency legend under the chain view
+    // would otherwise lose below the screen's edge.
+    addRow(hd, "plot", QRect(10, 51, 630, 493));
+    addRow(hd, "dispCurve", QRect(640, 51, 620, 493));
+    addRow(hd, "graphicsView", QRect(0, 544, 1280, 70));
+    addRow(hd, "pushButtonPause", at(10, 629));
+    addRow(hd, "labelKValue", at(1110, 518));
     // Here the designer's slider height would reach into the chain view below the diagram.
-    addRow(hd, "labelOmega", at(700, 535));
-    addRow(hd, "verticalSlider", QRect(740, 63, 22, 441));
-    addRow(hd, "labelW0", at(750, 624));
+    addRow(hd, "labelOmega", at(700, 525));
+    addRow(hd, "verticalSlider", QRect(740, 63, 22, 431));
+    addRow(hd, "labelW0", QRect(750, 614, 341, 106));
     addRow(hd, "back", at(1180, 640));
+
+    // There it would lie below the chain view, in the bottom row.
+    addRow(small, "plot", QRect(10, 51, 502, 373));
+    addRow(small, "dispCurve", QRect(512, 51, 492, 373));
+    addRow(small, "graphicsView", QRect(0, 424, 1024, 70));
+    addRow(small, "pushButtonPause", at(10, 509));
+    addRow(small, "labelOmega", at(572, 405));
+    addRow(small, "verticalSlider", QRect(612, 63, 22, 311));
+    addRow(small, "labelW0", QRect(622, 494, 341, 106));
+    addRow(small, "back", at(924, 520));
 
     // The uniform-chain screen's own moves, after the shared layout.
     using Deliverable::pick;
@@ -145,8 +157,8 @@ void TestScreenLayout::layout_data()
     addRow(fullHd, "labelChastota", at(pick(970, 980), 60), Uniform);
 
     addRow(hd, "pushButtonMax", at(650, 101), Uniform);
-    addRow(hd, "labelOmega", at(697, 534), Uniform);
-    addRow(hd, "labelKValue", at(pick(1145, 1120), 528), Uniform);
+    addRow(hd, "labelOmega", at(697, 524), Uniform);
+    addRow(hd, "labelKValue", at(pick(1145, 1120), 518), Uniform);
     addRow(hd, "labelChastota", at(pick(650, 660), 60), Uniform);
 
     // The two-mass screen's own moves, after the shared layout.
@@ -178,13 +190,18 @@ void TestScreenLayout::layout_data()
     addRow(edge, "labelOpticalBranch", at(900, 101), TwoMass);
     addRow(edge, "labelAcousticBranch", at(900, 501), TwoMass);
     // Lower screens keep the acoustic legend above the frequency axis, the column above the view.
-    addRow(hd, "labelAcousticBranch", at(940, 467), TwoMass);
+    addRow(hd, "labelAcousticBranch", at(940, 457), TwoMass);
     addRow(hd, "pushButtonMaxOptical", at(630, 121), TwoMass);
     addRow(hd, "horizontalSlider", QRect(373, 627, 241, 22), TwoMass);
     addRow(hd, "labelMass", at(373, 659), TwoMass);
     addRow(hd, "labelMassValue", at(474, 679), TwoMass);
-    addRow(small, "pushButtonMaxOptical", at(502, 115), TwoMass);
-    addRow(small, "labelAcMaxFormula", at(Deliverable::pick(502, 498), 390), TwoMass);
+    // The column ends at the diagram's bottom; the caption stays above it.
+    addRow(small, "pushButtonMaxOptical", at(502, 68), TwoMass);
+    addRow(small, "labelAcMaxFormula", at(Deliverable::pick(502, 498), 343), TwoMass);
+    addRow(small, "labelChastota", at(pick(512, 522), 47), TwoMass);
+    addRow(small, "horizontalSlider", QRect(373, 507, 241, 22), TwoMass);
+    addRow(small, "labelMass", at(373, 539), TwoMass);
+    addRow(small, "labelOmega", at(569, 404), TwoMass);
 
     // The wave-train screen's rows. At 1366 x 768 and below the plot gives up what the
     // mass-ratio picture under the slider would otherwise lose below the screen's edge.
@@ -298,7 +315,7 @@ void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram_data()
 }
 
 // The band-edge column and the branch legends stand within the height of the dispersion
-// diagram, clear of each other, at any screen size.
+// diagram, clear of each other and of the caption above them, at any screen size.
 void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram()
 {
     QFETCH(QSize, screen);
@@ -318,11 +335,10 @@ void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram()
     }
     // The acoustic legend ends above the frequency axis' tick labels.
     QVERIFY(laidOut.form.labelAcousticBranch->geometry().bottom() < diagram.bottom() - 50);
+    QVERIFY(laidOut.form.labelChastota->geometry().bottom() < laidOut.form.pushButtonMaxOptical->y());
 
     // The mass slider with its picture and value lies on the screen, clear of the chain view
-    // and the buttons; a 600 px screen has no room for the bottom row at all.
-    if (screen.height() < 720)
-        return;
+    // and the buttons.
     const QRect onScreen(QPoint(0, 0), screen);
     const QStringList massRow{"horizontalSlider", "labelMass", "labelMassValue"};
     for (const QString &name : massRow) {
