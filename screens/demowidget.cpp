@@ -67,7 +67,6 @@ DemoWidget::DemoWidget(QWidget *parent, unsigned int n)
     ui->horizontalSlider->setStyleSheet(sliderSheet);
 
     layOutForm(*ui, size());
-    chainViewY = ui->graphicsView->y();
     connect(ui->back, SIGNAL(clicked()), this, SLOT(back()));
 
     ui->plot->addGraph();
@@ -453,7 +452,7 @@ void DemoWidget::keyPressEvent(QKeyEvent *event)
 
 void DemoWidget::resizeEvent(QResizeEvent *)
 {
-    // Kept under the plot once the layout has placed it, so that a late resize never
-    // lays the view over the bottom row of buttons.
-    placeChainView(*ui, chainViewY, width());
+    // Kept where the screen's layout placed it, under the plot, so that a late resize
+    // never lays the view over the bottom row of buttons.
+    placeChainView(*ui, ui->graphicsView->y(), width());
 }

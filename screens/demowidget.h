@@ -107,9 +107,6 @@ private:
     void createScene();
     void createGradients();
     void showReducedFrequency();
-
-    // Where the chain view stands: at first the form's bottom row, then under the plot.
-    int chainViewY = 650;
 };
 
 #endif // DEMOWIDGET_H

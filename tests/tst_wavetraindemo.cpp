@@ -90,6 +90,7 @@ private slots:
     void keysResetTheChain();
     void speedButtonsChangeTheSharedStep();
     void backHides();
+    void resizeKeepsTheChainViewUnderThePlot();
 };
 
 void TestWaveTrainDemo::initTestCase()
@@ -432,6 +433,21 @@ void TestWaveTrainDemo::backHides()
     QTest::mouseClick(screen->ui->back, Qt::LeftButton);
     QVERIFY(screen->isHidden());
     QVERIFY(screen->mainChain->timer->isActive());
+}
+
+// This screen places its chain view under its own plot, not where the shared layout does; a
+// later resize must keep it there.
+void TestWaveTrainDemo::resizeKeepsTheChainViewUnderThePlot()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    const QRect plot = screen->ui->plot->geometry();
+    const QRect view = screen->ui->graphicsView->geometry();
+    QCOMPARE(view.y(), plot.y() + plot.height() + 30);
+
+    screen->resize(1000, 650);
+    QTRY_COMPARE(screen->size(), QSize(1000, 650));
+    QCOMPARE(screen->ui->graphicsView->geometry(), QRect(0, view.y(), 1000, view.height()));
+    QCOMPARE(screen->ui->plot->geometry(), plot);
 }
 
 QTEST_MAIN(TestWaveTrainDemo)
