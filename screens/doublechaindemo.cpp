@@ -22,6 +22,8 @@ constexpr double leftHalfTo = 1.5708963267948965;
 constexpr int wideScreen = 1200;
 // From the acoustic legend's top to the dispersion diagram's bottom edge.
 constexpr int acousticLegendClearance = 87;
+// The displacement plot's tick labels and axis title, under its axis rect.
+constexpr int displacementAxisMargin = 51;
 
 QString uiText(const char *melquon, const char *dravik)
 {
@@ -172,6 +174,12 @@ void DoubleChainDemo::layOutForm(Ui_DemoWidget &form, const QSize &screen)
     form.labelOptMinFormula->move(formulaX, below(form.pushButtonMinAcoustic));
     form.pushButtonMaxAcoustic->move(form.labelOptMinFormula->x(), below(form.labelOptMinFormula));
     form.labelAcMaxFormula->move(formulaX, below(form.pushButtonMaxAcoustic));
+    // Lower still, the last picture would reach down beside the displacement plot's tick
+    // labels; its formula, the narrowest, stands in the room between the plot and the slider.
+    const QRect plot = form.plot->geometry();
+    if (below(form.labelAcMaxFormula) > plot.y() + plot.height() - displacementAxisMargin)
+        form.labelAcMaxFormula->setGeometry(curve.x(), form.labelAcMaxFormula->y(),
+                                            form.verticalSlider->x() - curve.x(), form.labelAcMaxFormula->height());
 
     form.labelKValue->move(form.labelKValue->x() + pick(30, 10), form.labelKValue->y());
     // The caption stays above the column where the column has to rise.

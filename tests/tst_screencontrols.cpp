@@ -195,6 +195,8 @@ private slots:
     void valuesStandUncovered();
     void phaseShiftStandsClearOfTheAxisTitle_data();
     void phaseShiftStandsClearOfTheAxisTitle();
+    void bandEdgeColumnStandsClear_data();
+    void bandEdgeColumnStandsClear();
     void keysStayWithTheScreen_data();
     void keysStayWithTheScreen();
 
@@ -407,6 +409,62 @@ void TestScreenControls::phaseShiftStandsClearOfTheAxisTitle()
         if (button->objectName() != QLatin1String("back")) {
             button->click();
             checkGap(button->objectName());
+        }
+    }
+}
+
+void TestScreenControls::bandEdgeColumnStandsClear_data()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize &size : hallSizes)
+        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+}
+
+// The two-mass screen's column of band-edge buttons and formula pictures: where it reaches
+// into the displacement plot it ends above the plot's axis rect, over the tick labels; its
+// widgets meet neither each other nor the frequency caption above them, and each picture
+// shows its whole formula, clear of the frequency slider.
+void TestScreenControls::bandEdgeColumnStandsClear()
+{
+    QFETCH(QSize, size);
+    const int twoMass = 2;
+    QCOMPARE(screenKinds[twoMass].name, "two-mass chain");
+    QVERIFY(open(size, twoMass));
+
+    const auto plot = window->findChild<QCustomPlot *>(QStringLiteral("plot"));
+    const QRect plotArea = inWindow(plot, plot->rect());
+    const int axisBottom = plot->mapTo(window, QPoint(0, plot->axisRect()->bottom())).y();
+    const auto slider = window->findChild<QSlider *>(QStringLiteral("verticalSlider"));
+    const QRect sliderArea = inWindow(slider, slider->rect());
+    const auto caption = window->findChild<QLabel *>(QStringLiteral("labelChastota"));
+    const QRect captionArea = inWindow(caption, caption->rect());
+    const auto where = [](const QRect &rect) {
+        return QStringLiteral(" at %1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+
+    const QStringList column{"pushButtonMaxOptical", "labelOptMaxFormula", "pushButtonMinAcoustic",
+                             "labelOptMinFormula", "pushButtonMaxAcoustic", "labelAcMaxFormula"};
+    for (const QString &name : column) {
+        QWidget *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget->isVisible(), qPrintable(name));
+        const QRect area = inWindow(widget, widget->rect());
+        const QString placed = name + where(area);
+        if (area.left() <= plotArea.right()) {
+            QVERIFY2(area.bottom() < axisBottom,
+                     qPrintable(placed + QStringLiteral(", the plot's axis rect ends at %1").arg(axisBottom)));
+        }
+        QVERIFY2(!area.intersects(captionArea), qPrintable(placed));
+        for (const QString &other : column) {
+            const QWidget *otherWidget = window->findChild<QWidget *>(other);
+            if (other != name)
+                QVERIFY2(!area.intersects(inWindow(otherWidget, otherWidget->rect())),
+                         qPrintable(placed + QStringLiteral(" meets ") + other));
+        }
+        if (auto *picture = qobject_cast<QLabel *>(widget)) {
+            const QRect ink = labelInk(picture);
+            QVERIFY2(!ink.isEmpty() && area.adjusted(1, 1, -1, -1).contains(ink),
+                     qPrintable(placed + QStringLiteral(" cuts its formula, drawn") + where(ink)));
+            QVERIFY2(!ink.intersects(sliderArea), qPrintable(placed));
         }
     }
 }

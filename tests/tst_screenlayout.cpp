@@ -195,9 +195,10 @@ void TestScreenLayout::layout_data()
     addRow(hd, "horizontalSlider", QRect(373, 627, 241, 22), TwoMass);
     addRow(hd, "labelMass", at(373, 659), TwoMass);
     addRow(hd, "labelMassValue", at(474, 679), TwoMass);
-    // The column ends at the diagram's bottom; the caption stays above it.
+    // The column ends at the diagram's bottom; the caption stays above it. Its last picture
+    // leaves the plot's tick labels for the room between the plot and the slider.
     addRow(small, "pushButtonMaxOptical", at(502, 68), TwoMass);
-    addRow(small, "labelAcMaxFormula", at(Deliverable::pick(502, 498), 343), TwoMass);
+    addRow(small, "labelAcMaxFormula", QRect(512, 343, 100, 81), TwoMass);
     addRow(small, "labelChastota", at(pick(512, 522), 47), TwoMass);
     addRow(small, "horizontalSlider", QRect(373, 507, 241, 22), TwoMass);
     addRow(small, "labelMass", at(373, 539), TwoMass);
@@ -309,8 +310,9 @@ void TestScreenLayout::waveTrainFitsTheScreen()
 void TestScreenLayout::twoMassColumnAndLegendsStayOnTheDiagram_data()
 {
     QTest::addColumn<QSize>("screen");
-    for (const QSize &screen : {QSize(1024, 600), QSize(1024, 768), hd, narrow, edge, wide, fullHd,
-                                QSize(2560, 1440), QSize(3840, 2160)})
+    for (const QSize &screen : {QSize(1024, 600), QSize(1024, 650), QSize(1280, 703), QSize(1280, 704),
+                                QSize(1024, 768), hd, narrow, edge, wide, fullHd, QSize(2560, 1440),
+                                QSize(3840, 2160)})
         QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
 }
 
