@@ -1,10 +1,9 @@
 #include "authors.h"
 
+#include "app/facultylabels.h"
 #include "app/ui_authors.h"
 #include "deliverable.h"
 #include "screens/fullscreen.h"
-
-#include <algorithm>
 
 Authors::Authors(QWidget *parent)
     : QWidget(parent)
@@ -26,14 +25,7 @@ void Authors::layOutForm(Ui_Authors &form, const QSize &screen)
     form.title->move(centred(form.title), 10);
     form.labelPhys->move(W - form.labelVortel->width() - 10, 10);
     form.labelVortel->move(10, 10);
-    const auto belowLogo = [](const QWidget *logo, int dx) {
-        return QPoint(logo->x() + dx, logo->y() + logo->height() + 10);
-    };
-    form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
-    form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
-    // The label is wider than the name it shows; it ends at the screen's edge.
-    QLabel *faculty = form.labelFacultyRight;
-    faculty->resize(std::min(faculty->width(), W - faculty->x()), faculty->height());
+    placeFacultyLabels(form.labelFacultyLeft, form.labelVortel, form.labelFacultyRight, form.labelPhys, W);
     form.widget->move(centred(form.widget), form.title->y() + Deliverable::pick(170, 150));
     form.year->move(centred(form.year), H - 50);
     form.back->move(W - 100, H - 80);

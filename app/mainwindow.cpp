@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
 #include "app/authors.h"
+#include "app/facultylabels.h"
 #include "app/ui_mainwindow.h"
-#include "deliverable.h"
 #include "screens/doublechaindemo.h"
 #include "screens/fullscreen.h"
 #include "screens/monochaindemo.h"
@@ -11,8 +11,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-
-#include <algorithm>
 
 namespace {
 
@@ -81,14 +79,7 @@ void MainWindow::layOutForm(Ui_MainWindow &form, const QSize &screen)
     form.labelTitle->move(W / 2 - form.labelTitle->width() / 2, form.title->y() + form.title->height());
     form.labelPhys->move(W - form.labelPhys->width() - 10, 10);
     form.labelVortel->move(10, 10);
-    const auto belowLogo = [](const QWidget *logo, int dx) {
-        return QPoint(logo->x() + dx, logo->y() + logo->height() + 10);
-    };
-    form.labelFacultyLeft->move(belowLogo(form.labelVortel, 10));
-    form.labelFacultyRight->move(belowLogo(form.labelPhys, Deliverable::pick(-10, 10)));
-    // The label is wider than the name it shows; it ends at the screen's edge.
-    QLabel *faculty = form.labelFacultyRight;
-    faculty->resize(std::min(faculty->width(), W - faculty->x()), faculty->height());
+    placeFacultyLabels(form.labelFacultyLeft, form.labelVortel, form.labelFacultyRight, form.labelPhys, W);
     form.year->move(W / 2 - form.year->width() / 2, H - 50);
 
     // On screens lower than about 670 px the program's title would lie over the first
