@@ -67,7 +67,7 @@ QGraphicsItem *WaveTrainChain::createItems(double x, double y)
 
     timer = new QTimer(this);
     connect(timer, SIGNAL(timeout()), this, SLOT(nextState()));
-    // Starts the 40 ms tick of every chain.
+    // A chain runs from the moment it is drawn; a screen pauses its still chain.
     setPaused(false);
     return group;
 }

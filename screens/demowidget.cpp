@@ -19,20 +19,6 @@ namespace {
 constexpr double pi = 3.141592653589793;
 constexpr int chainViewHeight = 70;
 
-QString uiText(const char *melquon, const char *dravik)
-{
-    return QString::fromUtf8(Deliverable::text(melquon, dravik));
-}
-
-QSharedPointer<QCPAxisTickerText> textTicker(const QVector<double> &positions, const QVector<QString> &labels,
-                                             int subTickCount)
-{
-    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
-    ticker->addTicks(positions, labels);
-    ticker->setSubTickCount(subTickCount);
-    return ticker;
-}
-
 void placeChainView(Ui_DemoWidget &form, int y, int width)
 {
     form.graphicsView->setGeometry(0, y, width, chainViewHeight);
@@ -297,6 +283,20 @@ void DemoWidget::styleDisplacementPlot()
     ui->dispCurve->xAxis->setSubTickPen(curvePen);
     ui->dispCurve->yAxis->setSubTickPen(curvePen);
     plot->replot();
+}
+
+QString DemoWidget::uiText(const char *melquon, const char *dravik)
+{
+    return QString::fromUtf8(Deliverable::text(melquon, dravik));
+}
+
+QSharedPointer<QCPAxisTickerText> DemoWidget::textTicker(const QVector<double> &positions,
+                                                         const QVector<QString> &labels, int subTickCount)
+{
+    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+    ticker->addTicks(positions, labels);
+    ticker->setSubTickCount(subTickCount);
+    return ticker;
 }
 
 QString DemoWidget::labelHtml(const QString &content)

@@ -7,12 +7,14 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QRadialGradient>
+#include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
 #include <memory>
 
 class QCustomPlot;
+class QCPAxisTickerText;
 class QGraphicsScene;
 class Ui_DemoWidget;
 namespace Ui {
@@ -63,6 +65,11 @@ protected:
     double frequencyAxisTop() const;
     // A value label's rich text: one paragraph in 12 pt.
     static QString labelHtml(const QString &content);
+    // This deliverable's text of a widget.
+    static QString uiText(const char *melquon, const char *dravik);
+    // Ticks at the given positions, each with its own text.
+    static QSharedPointer<QCPAxisTickerText> textTicker(const QVector<double> &positions,
+                                                        const QVector<QString> &labels, int subTickCount);
     void markLastPointNear(double e, double tolerance);
     // Fits the scene to the chains at rest and shows their driven end.
     void showDrivenEnd();

@@ -25,11 +25,6 @@ constexpr int acousticLegendClearance = 87;
 // The displacement plot's tick labels and axis title, under its axis rect.
 constexpr int displacementAxisMargin = 51;
 
-QString uiText(const char *melquon, const char *dravik)
-{
-    return QString::fromUtf8(Deliverable::text(melquon, dravik));
-}
-
 // The two branches at the phase shift kh, for the masses of a cell and its spring.
 struct Branches
 {
@@ -274,9 +269,7 @@ void DoubleChainDemo::setFrequencyTicks()
 {
     QVector<QString> labels = frequencyTickLabels;
     labels.resize(frequencyTicks.size());
-    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
-    ticker->addTicks(frequencyTicks, labels);
-    ui->dispCurve->yAxis->setTicker(ticker);
+    ui->dispCurve->yAxis->setTicker(textTicker(frequencyTicks, labels, 0));
 }
 
 // The operating point: the nearest point of the optical branch's right half or the acoustic
@@ -442,6 +435,8 @@ void DoubleChainDemo::on_pushButtonMinOptical_clicked()
 void DoubleChainDemo::time_slot()
 {
     QVector<double> oddKeys, oddValues, evenKeys, evenValues;
+    for (QVector<double> *points : {&oddKeys, &oddValues, &evenKeys, &evenValues})
+        points->reserve(int(plotCount / 2 + 1));
     for (unsigned int i = 0; i <= plotCount; ++i) {
         const double displacement = mainChain->masses[i]->displacement;
         if (i % 2 == 1) {

@@ -15,12 +15,6 @@ namespace {
 
 constexpr double baseMass = 0.05;
 
-QString massRatioLabel(const QString &ratio)
-{
-    return QStringLiteral("<html><head/><body><p><span style=\" font-size:12pt;\"> %1</span></p></body></html>")
-        .arg(ratio);
-}
-
 QString startCaption()
 {
     return QStringLiteral("Старт");
@@ -50,7 +44,7 @@ WaveTrainDemo::WaveTrainDemo(QWidget *parent, unsigned int n)
     qDebug() << massSlider->maximum();
     qDebug() << massSlider->minimum();
     massSlider->setSliderPosition(massSlider->minimum() + (massSlider->maximum() - massSlider->minimum()) / 2);
-    labelText = massRatioLabel(QStringLiteral("1"));
+    labelText = labelHtml(QStringLiteral(" 1"));
     ui->labelMassValue->setText(labelText);
 
     m1 = baseMass;
@@ -150,10 +144,7 @@ void WaveTrainDemo::spaceMassNumbers()
         positions << i;
         numbers << (i % every == 0 ? QString::number(i) : QString());
     }
-    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
-    ticker->addTicks(positions, numbers);
-    ticker->setSubTickCount(0);
-    plot->xAxis->setTicker(ticker);
+    plot->xAxis->setTicker(textTicker(positions, numbers, 0));
     plot->replot();
 }
 
@@ -200,6 +191,6 @@ void WaveTrainDemo::on_horisontalSlider_sliderMoved(int position)
     ui->pushButtonPause->setText(startCaption());
     time_slot();
     connect(mainChain->timer, SIGNAL(timeout()), this, SLOT(time_slot()));
-    labelText = massRatioLabel(QStringLiteral("%1").arg(m1 / m2, 0, 'g', 2));
+    labelText = labelHtml(QStringLiteral(" %1").arg(m1 / m2, 0, 'g', 2));
     ui->labelMassValue->setText(labelText);
 }
