@@ -1,6 +1,7 @@
 #include "app/debugoutput.h"
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
+#include "app/textsizescaling.h"
 #include "app/windowicon.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     installDebugOutput();
+    scaleWithDesktopTextSize();
     QApplication app(argc, argv);
     installFontSubstitutions();
     setApplicationWindowIcon();

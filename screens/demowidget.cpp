@@ -196,6 +196,10 @@ void DemoWidget::createScene()
     scene->setBackgroundBrush(QColor(43, 46, 87));
     ui->graphicsView->setScene(scene);
     ui->graphicsView->setRenderHint(QPainter::Antialiasing);
+    // A tick moves the drawn items along the whole view anyway; and at a fractional device
+    // pixel ratio, updates of the items' rectangles leave lines of stale pixels at their
+    // rounded edges.
+    ui->graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 }
 
 void DemoWidget::createGradients()

@@ -7,6 +7,7 @@
 
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
+#include "app/textsizescaling.h"
 #include "app/ui_mainwindow.h"
 #include "app/windowicon.h"
 #include "screens/doublechaindemo.h"
@@ -76,6 +77,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    scaleWithDesktopTextSize();
     QApplication app(argc, argv);
     installFontSubstitutions();
     setApplicationWindowIcon();
