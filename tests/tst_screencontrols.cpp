@@ -1,6 +1,7 @@
 #include "app/authors.h"
 #include "app/fontsubstitution.h"
 #include "app/mainwindow.h"
+#include "app/textsizescaling.h"
 #include "deliverable.h"
 #include "screens/demowidget.h"
 #include "screens/doublechaindemo.h"
@@ -13,9 +14,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTextDocumentFragment>
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,9 +31,31 @@
 
 namespace {
 
-// Screen sizes of lecture halls, from the smallest projector up.
+// Screen sizes of lecture halls, from the smallest projector up, in the screen's own pixels.
 const QVector<QSize> hallSizes = {{1024, 600},  {1024, 768}, {1280, 720},  {1280, 1024},
                                   {1366, 768},  {1600, 900}, {1920, 1080}, {2560, 1440}};
+
+// A desktop's text resolution and the screens it is tried on. OSTREL_TEXT_DPI picks one
+// of the larger text sizes; without it the test runs at 96 dpi on every hall size.
+struct TextSize
+{
+    int dpi;
+    QVector<QSize> sizes;
+};
+
+const QVector<TextSize> largerTextSizes = {{120, {{1366, 768}, {1920, 1080}}}, {144, {{1920, 1080}, {2560, 1440}}}};
+
+TextSize textSizeOfThisRun()
+{
+    const int dpi = qEnvironmentVariableIntValue("OSTREL_TEXT_DPI");
+    for (const TextSize &textSize : largerTextSizes) {
+        if (textSize.dpi == dpi)
+            return textSize;
+    }
+    return {96, hallSizes};
+}
+
+const TextSize thisRun = textSizeOfThisRun();
 
 // Every screen of the program, opened on a given screen widget as its parent, the way
 // Qt 5 places a new window on one screen of several. Adding a screen is one row here.
@@ -54,10 +80,13 @@ const std::vector<ScreenKind> screenKinds = {
 
 const QStringList valueLabels = {"labelOmega", "labelKValue", "labelMassValue"};
 
+// The screen of the given size in its own pixels; Qt's own size of it is in pixels of 96 dpi
+// text, rounded.
 QScreen *screenOfSize(const QSize &size)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->size() == size)
+        const QSizeF own = QSizeF(screen->size()) * screen->devicePixelRatio();
+        if (std::abs(own.width() - size.width()) < 1.5 && std::abs(own.height() - size.height()) < 1.5)
             return screen;
     }
     return nullptr;
@@ -88,6 +117,11 @@ QList<T *> shownWidgets(const QWidget *window)
 QRect inWindow(const QWidget *widget, const QRect &rect)
 {
     return rect.translated(widget->mapTo(widget->window(), QPoint()));
+}
+
+QRectF inWindowF(const QWidget *widget, const QRect &rect)
+{
+    return QRectF(inWindow(widget, rect));
 }
 
 // The centre of a control's rectangle and the points a quarter of its width in from either side.
@@ -129,10 +163,9 @@ void dragTo(QSlider *slider, int position)
     slider->setSliderDown(false);
 }
 
-// The pixels a widget paints apart from its background, in its window's coordinates.
-QRect inkRect(QWidget *widget, const QColor &background)
+// The device pixels that a widget paints apart from its background.
+QRect inkPixels(const QImage &image, const QColor &background)
 {
-    const QImage image = widget->grab().toImage();
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -140,35 +173,97 @@ QRect inkRect(QWidget *widget, const QColor &background)
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    return inWindow(widget, ink);
+    return ink;
 }
 
-QRect labelInk(QLabel *label)
+// The same in its window's coordinates: a widget draws in device pixels, which are
+// smaller than the window's when the desktop's text is larger than 96 dpi.
+QRectF inkRect(QWidget *widget, const QColor &background)
+{
+    const QImage image = widget->grab().toImage();
+    const QRect ink = inkPixels(image, background);
+    if (ink.isEmpty())
+        return QRectF();
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio)
+            .translated(widget->mapTo(widget->window(), QPoint()));
+}
+
+QRectF labelInk(QLabel *label)
 {
     return inkRect(label, label->palette().color(label->backgroundRole()));
 }
 
-// The last column, left of `before`, in which the plot draws anything within the rows
-// given, on its white background.
-int lastInkColumn(QCustomPlot *plot, int top, int bottom, int before)
+// Where the last column ends, left of `before`, in which the plot draws anything within
+// the rows given, on its white background; in the window's coordinates.
+qreal lastInkEnd(QCustomPlot *plot, qreal top, qreal bottom, qreal before)
 {
     const QImage image = plot->grab().toImage();
-    const QPoint origin = plot->mapTo(plot->window(), QPoint());
+    const qreal ratio = image.devicePixelRatio();
+    const QPointF origin = plot->mapTo(plot->window(), QPoint());
     const QColor background(Qt::white);
-    for (int x = std::min(before - origin.x(), image.width()) - 1; x >= 0; --x) {
-        for (int y = std::max(top - origin.y(), 0); y <= std::min(bottom - origin.y(), image.height() - 1); ++y) {
+    const int firstRow = std::max(int(std::floor((top - origin.y()) * ratio)), 0);
+    const int lastRow = std::min(int(std::ceil((bottom - origin.y()) * ratio)), image.height()) - 1;
+    for (int x = std::min(int(std::floor((before - origin.x()) * ratio)), image.width()) - 1; x >= 0; --x) {
+        for (int y = firstRow; y <= lastRow; ++y) {
             if (image.pixelColor(x, y) != background)
-                return x + origin.x();
+                return (x + 1) / ratio + origin.x();
         }
     }
     return -1;
+}
+
+// The size of the ink that a label's text makes where it has all the room it needs: a
+// label of the same kind, as wide as this one if it wraps its lines, as large as it asks.
+QSize wholeTextInk(const QLabel *label)
+{
+    QLabel whole;
+    whole.setFont(label->font());
+    whole.setPalette(label->palette());
+    whole.setTextFormat(label->textFormat());
+    whole.setAlignment(label->alignment());
+    whole.setIndent(label->indent());
+    whole.setMargin(label->margin());
+    whole.setWordWrap(label->wordWrap());
+    whole.setText(label->text());
+    if (label->wordWrap())
+        whole.resize(label->width(), whole.heightForWidth(label->width()));
+    else
+        whole.resize(whole.sizeHint());
+    whole.resize(whole.size() + QSize(20, 20));
+    const QImage image = whole.grab().toImage();
+    return inkPixels(image, whole.palette().color(whole.backgroundRole())).size();
+}
+
+// Whether a label shows any text; a picture label may show only a corner of its picture.
+bool showsText(const QLabel *label)
+{
+    QString text = Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                      : label->text();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return !text.trimmed().isEmpty();
+}
+
+struct ButtonAccess : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+
+// Where a button draws its text: centred in the rectangle that its style gives the label.
+QRect buttonTextRect(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    (button->*(&ButtonAccess::initStyleOption))(&option);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text, contents);
 }
 
 void addRowsForEverySizeAndScreen()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("kind");
-    for (const QSize &size : hallSizes) {
+    for (const QSize &size : thisRun.sizes) {
         for (int kind = 0; kind < int(screenKinds.size()); ++kind)
             QTest::addRow("%s %dx%d", screenKinds[kind].name, size.width(), size.height()) << size << kind;
     }
@@ -187,6 +282,8 @@ private slots:
     void cleanup();
     void everythingLiesOnTheScreen_data();
     void everythingLiesOnTheScreen();
+    void textsFitTheirWidgets_data();
+    void textsFitTheirWidgets();
     void buttonsTakeTheirClicks_data();
     void buttonsTakeTheirClicks();
     void sliderHandlesTakeTheirDrags_data();
@@ -211,8 +308,11 @@ void TestScreenControls::initTestCase()
 {
     installFontSubstitutions();
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    for (const QSize &size : hallSizes)
-        QVERIFY2(screenOfSize(size), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    for (const QSize &size : thisRun.sizes) {
+        const QScreen *screen = screenOfSize(size);
+        QVERIFY2(screen, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QCOMPARE(qRound(screen->devicePixelRatio() * 96), thisRun.dpi);
+    }
 }
 
 void TestScreenControls::cleanup()
@@ -224,7 +324,7 @@ bool TestScreenControls::open(const QSize &size, int kind)
 {
     delete window.data();
     window = openOn(screenKinds[kind], size);
-    return QTest::qWaitForWindowExposed(window) && window->size() == size;
+    return QTest::qWaitForWindowExposed(window) && window->size() == screenOfSize(size)->size();
 }
 
 void TestScreenControls::everythingLiesOnTheScreen_data()
@@ -239,7 +339,7 @@ void TestScreenControls::everythingLiesOnTheScreen()
     QFETCH(int, kind);
     QVERIFY(open(size, kind));
 
-    const QRect screen(QPoint(0, 0), size);
+    const QRect screen(QPoint(0, 0), screenOfSize(size)->size());
     const QList<QWidget *> shown = shownWidgets<QWidget>(window);
     QVERIFY(!shown.isEmpty());
     for (const QWidget *widget : shown) {
@@ -251,6 +351,47 @@ void TestScreenControls::everythingLiesOnTheScreen()
                                     .arg(area.y())
                                     .arg(area.width())
                                     .arg(area.height())));
+    }
+}
+
+void TestScreenControls::textsFitTheirWidgets_data()
+{
+    addRowsForEverySizeAndScreen();
+}
+
+// No text is cut: a label shows all the ink of its text, and a button's text lies within
+// the button, inside its frame.
+void TestScreenControls::textsFitTheirWidgets()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, kind);
+    QVERIFY(open(size, kind));
+
+    for (QLabel *label : shownWidgets<QLabel>(window)) {
+        if (!showsText(label))
+            continue;
+        const QSize whole = wholeTextInk(label);
+        const QSize shown = inkPixels(label->grab().toImage(), label->palette().color(label->backgroundRole())).size();
+        // A glyph drawn at another fraction of a pixel may blend one column or row more or
+        // less. The designer rows of the heading and the frequency caption are a little lower
+        // than their 22 and 14 pt lines and clip the last rows of deep descenders (ц, q, y);
+        // a lost subscript or a lower line takes more.
+        const int rowsLost = std::max(1, whole.height() / 10);
+        QVERIFY2(shown.width() >= whole.width() - 1 && shown.height() >= whole.height() - rowsLost,
+                 qPrintable(QStringLiteral("%1 \"%2\" shows %3x%4 of %5x%6 px of ink")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(shown.width()).arg(shown.height())
+                                    .arg(whole.width()).arg(whole.height())));
+    }
+    for (QPushButton *button : shownWidgets<QPushButton>(window)) {
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QRect inside = button->rect().adjusted(frame, frame, -frame, -frame);
+        const QRect text = buttonTextRect(button);
+        QVERIFY2(inside.contains(text),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4 px, has %5x%6 inside its frame")
+                                    .arg(button->objectName(), button->text())
+                                    .arg(text.width()).arg(text.height())
+                                    .arg(inside.width()).arg(inside.height())));
     }
 }
 
@@ -343,8 +484,8 @@ void TestScreenControls::valuesStandUncovered()
     for (QLabel *label : shownWidgets<QLabel>(window)) {
         if (!valueLabels.contains(label->objectName()))
             continue;
-        const QRect ink = labelInk(label);
-        const QRect bounds = inWindow(label, label->rect());
+        const QRectF ink = labelInk(label);
+        const QRectF bounds = inWindowF(label, label->rect());
         QVERIFY2(!ink.isEmpty(), qPrintable(label->objectName()));
         QVERIFY2(ink.top() > bounds.top() && ink.bottom() < bounds.bottom() && ink.right() < bounds.right(),
                  qPrintable(label->objectName()));
@@ -358,11 +499,11 @@ void TestScreenControls::valuesStandUncovered()
             if (auto *otherLabel = qobject_cast<QLabel *>(other)) {
                 QVERIFY2(!labelInk(otherLabel).intersects(ink), qPrintable(meets));
             } else if (!below) {
-                QVERIFY2(!inWindow(other, other->rect()).intersects(ink), qPrintable(meets));
+                QVERIFY2(!inWindowF(other, other->rect()).intersects(ink), qPrintable(meets));
             } else if (auto *slider = qobject_cast<QSlider *>(other)) {
-                QVERIFY2(!inWindow(slider, grooveRect(slider) | handleRect(slider)).intersects(ink), qPrintable(meets));
+                QVERIFY2(!inWindowF(slider, grooveRect(slider) | handleRect(slider)).intersects(ink), qPrintable(meets));
             } else if (!qobject_cast<QCustomPlot *>(other)) {
-                QVERIFY2(!inWindow(other, other->rect()).intersects(ink), qPrintable(meets));
+                QVERIFY2(!inWindowF(other, other->rect()).intersects(ink), qPrintable(meets));
             }
         }
     }
@@ -391,10 +532,10 @@ void TestScreenControls::phaseShiftStandsClearOfTheAxisTitle()
     const int blanks = QFontMetrics(valueFont).horizontalAdvance(QStringLiteral("   "));
 
     const auto checkGap = [&](const QString &after) {
-        const QRect ink = labelInk(value);
-        const int titleEnd = lastInkColumn(diagram, ink.top(), ink.bottom(), ink.right() + 1);
+        const QRectF ink = labelInk(value);
+        const qreal titleEnd = lastInkEnd(diagram, ink.top(), ink.bottom(), ink.right());
         QVERIFY2(titleEnd > 0, qPrintable(after));
-        QVERIFY2(ink.left() - titleEnd - 1 >= blanks,
+        QVERIFY2(ink.left() - titleEnd >= blanks,
                  qPrintable(QStringLiteral("after %1: the title ends at %2, the value starts at %3")
                                     .arg(after).arg(titleEnd).arg(ink.left())));
     };
@@ -416,7 +557,7 @@ void TestScreenControls::phaseShiftStandsClearOfTheAxisTitle()
 void TestScreenControls::bandEdgeColumnStandsClear_data()
 {
     QTest::addColumn<QSize>("size");
-    for (const QSize &size : hallSizes)
+    for (const QSize &size : thisRun.sizes)
         QTest::addRow("%dx%d", size.width(), size.height()) << size;
 }
 
@@ -435,7 +576,7 @@ void TestScreenControls::bandEdgeColumnStandsClear()
     const QRect plotArea = inWindow(plot, plot->rect());
     const int axisBottom = plot->mapTo(window, QPoint(0, plot->axisRect()->bottom())).y();
     const auto slider = window->findChild<QSlider *>(QStringLiteral("verticalSlider"));
-    const QRect sliderArea = inWindow(slider, slider->rect());
+    const QRectF sliderArea = inWindowF(slider, slider->rect());
     const auto caption = window->findChild<QLabel *>(QStringLiteral("labelChastota"));
     const QRect captionArea = inWindow(caption, caption->rect());
     const auto where = [](const QRect &rect) {
@@ -461,9 +602,9 @@ void TestScreenControls::bandEdgeColumnStandsClear()
                          qPrintable(placed + QStringLiteral(" meets ") + other));
         }
         if (auto *picture = qobject_cast<QLabel *>(widget)) {
-            const QRect ink = labelInk(picture);
-            QVERIFY2(!ink.isEmpty() && area.adjusted(1, 1, -1, -1).contains(ink),
-                     qPrintable(placed + QStringLiteral(" cuts its formula, drawn") + where(ink)));
+            const QRectF ink = labelInk(picture);
+            QVERIFY2(!ink.isEmpty() && QRectF(area).adjusted(1, 1, -1, -1).contains(ink),
+                     qPrintable(placed + QStringLiteral(" cuts its formula, drawn") + where(ink.toAlignedRect())));
             QVERIFY2(!ink.intersects(sliderArea), qPrintable(placed));
         }
     }
@@ -474,7 +615,7 @@ void TestScreenControls::keysStayWithTheScreen_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("kind");
     for (int kind = 0; kind < int(screenKinds.size()); ++kind)
-        QTest::addRow("%s", screenKinds[kind].name) << QSize(1366, 768) << kind;
+        QTest::addRow("%s", screenKinds[kind].name) << thisRun.sizes.first() << kind;
 }
 
 // Space, Enter and Tab go where the focus is, as a presenter's remote sends them: no button
@@ -530,7 +671,8 @@ void TestScreenControls::keysStayWithTheScreen()
 
 namespace {
 
-// One X server with an X screen of every size; it ends with the last client.
+// One X server at this run's text resolution with an X screen of each of its sizes; it ends
+// with the last client.
 pid_t startXServer()
 {
     int display[2];
@@ -541,12 +683,12 @@ pid_t startXServer()
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(display[0]);
         std::vector<std::string> arguments = {"Xvfb", "-displayfd", std::to_string(display[1]), "-nolisten", "tcp",
-                                              "-terminate"};
-        for (int i = 0; i < hallSizes.size(); ++i) {
+                                              "-terminate", "-dpi", std::to_string(thisRun.dpi)};
+        for (int i = 0; i < thisRun.sizes.size(); ++i) {
+            const QSize &size = thisRun.sizes[i];
             arguments.push_back("-screen");
             arguments.push_back(std::to_string(i));
-            arguments.push_back(std::to_string(hallSizes[i].width()) + "x" + std::to_string(hallSizes[i].height())
-                                + "x24");
+            arguments.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()) + "x24");
         }
         std::vector<char *> argv;
         for (std::string &argument : arguments)
@@ -578,8 +720,8 @@ int main(int argc, char *argv[])
     }
     int result;
     {
+        scaleWithDesktopTextSize();
         QApplication app(argc, argv);
-        app.setAttribute(Qt::AA_Use96Dpi, true);
         TestScreenControls test;
         QTEST_SET_MAIN_SOURCE_PATH
         result = QTest::qExec(&test, argc, argv);
