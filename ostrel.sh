@@ -9,7 +9,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev libqcustomplot-dev
     libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
+    # the fonts the screens are drawn with; tests/fonts.conf holds exactly these
+    fonts-liberation fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth
 )
 
@@ -22,7 +23,7 @@ install_missing() {
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "ostrel.sh: missing packages: ${missing[*]}; install them as root (or with sudo)" >&2
+            echo "ostrel.sh: missing packages, and no sudo to install them; run as root (or install sudo): apt-get install -y ${missing[*]}" >&2
             exit 1
         fi
         sudo=(sudo)
@@ -39,6 +40,12 @@ build() {
 
 case "${1:-}" in
     start)
+        # Without a display Qt would abort only after the set-up and the build, with a
+        # message about platform plugins.
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            echo "ostrel.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start Melquon in a desktop session, or try it under Xvfb (bash ostrel.sh test installs it): xvfb-run -a -s \"-screen 0 1366x768x24\" bash ostrel.sh start" >&2
+            exit 1
+        fi
         install_missing
         build
         exec ./build/melquon

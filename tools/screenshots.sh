@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of every screen of both programs on a 1366 x 768 X server and writes
 # them to docs/screenshots/<program>-<screen>.png. Needs a configured build/ directory
-# (bash ostrel.sh test makes one).
+# (bash ostrel.sh test makes one). They are drawn with the tests' fonts (tests/fonts.conf),
+# so that they do not depend on the fonts of the machine that takes them.
 #   bash tools/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,8 @@ cd "$(dirname "$0")/.."
 screens=(title authors uniform twomass wavetrain)
 out=docs/screenshots
 
+export FONTCONFIG_FILE="$PWD/build/tests/fonts.conf"
+[ -f "$FONTCONFIG_FILE" ] || { echo "screenshots.sh: no $FONTCONFIG_FILE; bash ostrel.sh test makes it" >&2; exit 1; }
 cmake --build build --target screenshot_melquon screenshot_dravik
 mkdir -p "$out"
 for program in melquon dravik; do
