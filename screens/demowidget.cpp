@@ -337,6 +337,13 @@ int DemoWidget::sliderPosition() const
     return int(omega / frequencyAxisTop() * 100 / bandEdge());
 }
 
+bool DemoWidget::isStepOfTheFrequencySlider(int action) const
+{
+    const QSlider *slider = ui->verticalSlider;
+    return action != QAbstractSlider::SliderNoAction && !slider->isSliderDown()
+           && slider->sliderPosition() != slider->value();
+}
+
 double DemoWidget::frequencyAxisTop() const
 {
     return ui->dispCurve->yAxis->range().upper;
@@ -377,7 +384,7 @@ void DemoWidget::on_pushButtonMax_clicked()
     ui->labelOmega->setText(labelText);
     labelText = labelHtml(QStringLiteral("= 3.14"));
     ui->labelKValue->setText(labelText);
-    ui->verticalSlider->setSliderPosition(sliderPosition());
+    ui->verticalSlider->setValue(sliderPosition());
     if (running)
         togglePause();
 }

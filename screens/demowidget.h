@@ -61,6 +61,10 @@ protected:
     double reducedFrequency() const;
     // Where the frequency slider stands for omega.
     int sliderPosition() const;
+    // Whether a frequency-slider action is the user's move of the handle outside a drag: a
+    // click in the groove, the wheel or a key. A drag retunes through sliderMoved, and the
+    // screens set positions from code with setValue, which triggers no action.
+    bool isStepOfTheFrequencySlider(int action) const;
     // The upper bound of the dispersion diagram's frequency axis.
     double frequencyAxisTop() const;
     // A value label's rich text: one paragraph in 12 pt.

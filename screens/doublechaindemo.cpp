@@ -86,6 +86,7 @@ DoubleChainDemo::DoubleChainDemo(QWidget *parent)
     connect(ui->verticalSlider, SIGNAL(valueChanged(int)), this, SLOT(rateChanged()));
     connect(ui->verticalSlider, SIGNAL(sliderMoved(int)), this, SLOT(rateChanged()));
     connect(ui->verticalSlider, SIGNAL(sliderMoved(int)), this, SLOT(on_verticalSlider_sliderMoved(int)));
+    connect(ui->verticalSlider, &QSlider::actionTriggered, this, &DoubleChainDemo::retuneOnSliderStep);
     connect(ui->pushButtonMaxAcoustic, SIGNAL(clicked()), this, SLOT(on_pushButtonMaxAcoustic_clicked()));
     connect(ui->pushButtonMaxOptical, SIGNAL(clicked()), this, SLOT(on_pushButtonMaxOptical_clicked()));
     // The button under the optical top sets the optical branch's lower edge.
@@ -123,7 +124,7 @@ DoubleChainDemo::DoubleChainDemo(QWidget *parent)
     setFrequencyTicks();
     diagram->replot();
 
-    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100));
+    ui->verticalSlider->setValue(int(omega / frequencyAxisTop() * 100));
     ui->horizontalSlider->setSliderPosition(int(m2 / 5 * 100));
 
     showOmegaMultiple();
@@ -373,7 +374,7 @@ void DoubleChainDemo::on_horisontalSlider_sliderMoved(int position)
     diagram->replot();
     if (running)
         togglePause();
-    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100));
+    ui->verticalSlider->setValue(int(omega / frequencyAxisTop() * 100));
 }
 
 void DoubleChainDemo::on_verticalSlider_sliderMoved(int position)
@@ -394,10 +395,18 @@ void DoubleChainDemo::on_verticalSlider_sliderMoved(int position)
         togglePause();
 }
 
+// A click in the groove, the wheel or a key rebuilds and retunes the chains as a drag to the
+// same position does; the value follows, and with it the marker.
+void DoubleChainDemo::retuneOnSliderStep(int action)
+{
+    if (isStepOfTheFrequencySlider(action))
+        on_verticalSlider_sliderMoved(ui->verticalSlider->sliderPosition());
+}
+
 void DoubleChainDemo::retuneToBandEdge(double edge)
 {
     omega = edge;
-    ui->verticalSlider->setSliderPosition(int(omega / frequencyAxisTop() * 100));
+    ui->verticalSlider->setValue(int(omega / frequencyAxisTop() * 100));
     placeMarker();
     rateChanged();
     mainChain->setFrequency(omega);

@@ -37,6 +37,7 @@ public:
     QVector<QString> frequencyTickLabels;
 
 private:
+    void retuneOnSliderStep(int action);
     // Both chains anew from the stored record: balls 0, 2, ... of mass m2, 1, 3, ... of mass m1.
     void buildChains();
     void computeBranches();

@@ -40,6 +40,7 @@ MonoChainDemo::MonoChainDemo(QWidget *parent)
     connect(ui->verticalSlider, SIGNAL(valueChanged(int)), this, SLOT(rateChanged()));
     connect(ui->verticalSlider, SIGNAL(sliderMoved(int)), this, SLOT(rateChanged()));
     connect(ui->verticalSlider, SIGNAL(sliderMoved(int)), this, SLOT(on_verticalSlider_sliderMoved(int)));
+    connect(ui->verticalSlider, &QSlider::actionTriggered, this, &MonoChainDemo::retuneOnSliderStep);
 
     buildChains();
     togglePause();
@@ -70,7 +71,7 @@ MonoChainDemo::MonoChainDemo(QWidget *parent)
     ticker->setSubTickCount(4);
     ui->dispCurve->yAxis->setTicker(ticker);
 
-    ui->verticalSlider->setSliderPosition(sliderPosition());
+    ui->verticalSlider->setValue(sliderPosition());
 }
 
 void MonoChainDemo::layOutForm(Ui_DemoWidget &form)
@@ -149,6 +150,14 @@ void MonoChainDemo::on_verticalSlider_sliderMoved(int position)
     showOperatingPoint("= %1");
     if (running)
         togglePause();
+}
+
+// A click in the groove, the wheel or a key retunes the chains as a drag to the same
+// position does; the value follows, and with it the marker.
+void MonoChainDemo::retuneOnSliderStep(int action)
+{
+    if (isStepOfTheFrequencySlider(action))
+        on_verticalSlider_sliderMoved(ui->verticalSlider->sliderPosition());
 }
 
 // The highest curve point at most a hundredth of the axis above the operating point;

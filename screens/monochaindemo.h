@@ -23,6 +23,7 @@ public:
     void time_slot() override;
 
 private:
+    void retuneOnSliderStep(int action);
     void buildChains();
     void fillCurve();
     void styleMarker();

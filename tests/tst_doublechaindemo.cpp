@@ -111,7 +111,6 @@ private slots:
     void frequencyDrag_data();
     void frequencyDrag();
     void frequencyDragSnapsToOneAfterTheChain();
-    void frequencyStepWithoutDrag();
 
     void bandEdges_data();
     void bandEdges();
@@ -477,20 +476,6 @@ void TestDoubleChainDemo::frequencyDragSnapsToOneAfterTheChain()
     QCOMPARE(screen->omega, 1.0);
     QCOMPARE(storedMarker(*screen), expectedMarker(AcousticPoint, 1.5, 1.0, 1.0));
     QCOMPARE(screen->ui->labelOmega->text(), omegaLabel("0.10"));
-}
-
-// Arrow keys, page steps and the wheel move the slider without a drag: only the marker is redrawn.
-void TestDoubleChainDemo::frequencyStepWithoutDrag()
-{
-    const Chain *main = screen->mainChain.get();
-    const QString omegaText = screen->ui->labelOmega->text();
-    QTest::keyClick(screen->ui->verticalSlider, Qt::Key_Up);
-
-    QCOMPARE(screen->ui->verticalSlider->value(), 37);
-    QCOMPARE(screen->omega, 5.0);
-    QCOMPARE(screen->mainChain.get(), main);
-    QCOMPARE(screen->ui->labelOmega->text(), omegaText);
-    QCOMPARE(shownMarker(*screen), QPointF(24 * keyStep, acoustic(1.5, 1.0, 24 * keyStep)));
 }
 
 void TestDoubleChainDemo::bandEdges_data()

@@ -63,7 +63,6 @@ private slots:
     void sliderDrag_data();
     void sliderDrag();
     void sliderDragOnRunningScreen();
-    void sliderStepWithoutDrag();
 
     void pauseToggles_data();
     void pauseToggles();
@@ -321,23 +320,6 @@ void TestMonoChainDemo::sliderDragOnRunningScreen()
     for (const auto &point : *screen->ui->plot->graph(0)->data())
         kept << point.value;
     QCOMPARE(kept, plotted);
-}
-
-// Arrow keys, the wheel and page steps change the value without a drag: only the marker is redrawn.
-void TestMonoChainDemo::sliderStepWithoutDrag()
-{
-    QSlider *slider = screen->ui->verticalSlider;
-    const QString omegaText = screen->ui->labelOmega->text();
-    const QString phaseText = screen->ui->labelKValue->text();
-    QTest::keyClick(slider, Qt::Key_Up);
-
-    QCOMPARE(slider->value(), 30);
-    QCOMPARE(screen->omega, 5.0);
-    QCOMPARE(screen->mainChain->omega, 5.0);
-    QCOMPARE(screen->mainChain->time, 0.0);
-    QCOMPARE(screen->ui->labelOmega->text(), omegaText);
-    QCOMPARE(screen->ui->labelKValue->text(), phaseText);
-    QCOMPARE(shownMarker(*screen), QPointF(curveKey(21), curveValue(21)));
 }
 
 void TestMonoChainDemo::pauseToggles_data()
