@@ -12,6 +12,8 @@ packages=(
     # the fonts the screens are drawn with; tests/fonts.conf holds exactly these
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth
+    # the X mouse that the double-click test drives the program with
+    xdotool
 )
 
 install_missing() {

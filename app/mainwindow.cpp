@@ -2,6 +2,7 @@
 
 #include "app/authors.h"
 #include "app/facultylabels.h"
+#include "app/secondclickguard.h"
 #include "app/ui_mainwindow.h"
 #include "screens/doublechaindemo.h"
 #include "screens/fullscreen.h"
@@ -41,6 +42,8 @@ MainWindow::MainWindow(QWidget *parent)
     showFullScreenNow(this);
     layOutForm(*ui, size());
     connect(ui->quit, SIGNAL(clicked()), this, SLOT(quit()));
+    // Back of every other window lies where Exit does.
+    new SecondClickGuard(this);
 }
 
 // The windows it opened have no parent; those still open go with the title page.
