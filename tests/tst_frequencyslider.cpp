@@ -4,10 +4,10 @@
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/ui_demowidget.h"
+#include "sliderparts.h"
 
 #include <QtTest>
 
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -31,24 +31,12 @@ QPointF shownMarker(const DemoWidget &screen, Kind kind)
     return drawnMarker(screen.ui->dispCurve->graph(kind == Kind::Uniform ? 1 : 2));
 }
 
-struct SliderAccess : QSlider
-{
-    using QSlider::initStyleOption;
-};
-
-QRect sliderPart(const QSlider *slider, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    (slider->*(&SliderAccess::initStyleOption))(&option);
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
-}
-
 // A click in the groove of the vertical slider, halfway between the handle and the groove's
 // end above or below it.
 void clickGroove(QSlider *slider, bool above)
 {
-    const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
-    const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+    const QRect groove = grooveRect(slider);
+    const QRect handle = handleRect(slider);
     const int y = above ? (groove.top() + handle.top()) / 2 : (handle.bottom() + groove.bottom()) / 2;
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(handle.center().x(), y));
 }
@@ -56,7 +44,7 @@ void clickGroove(QSlider *slider, bool above)
 // One notch of the wheel over the handle.
 void turnWheel(QSlider *slider, bool up)
 {
-    const QPointF at = sliderPart(slider, QStyle::SC_SliderHandle).center();
+    const QPointF at = handleRect(slider).center();
     QWheelEvent wheel(at, slider->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(slider, &wheel);

@@ -7,6 +7,7 @@
 #include "screens/doublechaindemo.h"
 #include "screens/monochaindemo.h"
 #include "screens/wavetraindemo.h"
+#include "sliderparts.h"
 
 #include <QtTest>
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTextDocumentFragment>
 #include <qcustomplot.h>
 
@@ -130,29 +130,6 @@ QVector<QPoint> pressPoints(const QRect &rect)
     const int y = rect.center().y();
     const int quarter = rect.width() / 4;
     return {QPoint(rect.left() + quarter, y), rect.center(), QPoint(rect.right() - quarter, y)};
-}
-
-struct SliderAccess : QSlider
-{
-    using QSlider::initStyleOption;
-};
-
-QRect sliderPart(const QSlider *slider, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    (slider->*(&SliderAccess::initStyleOption))(&option);
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
-}
-
-// The handle and the groove of a slider, in the slider's coordinates.
-QRect handleRect(const QSlider *slider)
-{
-    return sliderPart(slider, QStyle::SC_SliderHandle);
-}
-
-QRect grooveRect(const QSlider *slider)
-{
-    return sliderPart(slider, QStyle::SC_SliderGroove);
 }
 
 // A drag of the handle, as the mouse makes it.
