@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     installDebugOutput();
-    scaleWithDesktopTextSize();
+    scaleWithDesktopTextSize(argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
     setApplicationWindowIcon();

@@ -35,24 +35,31 @@ namespace {
 const QVector<QSize> hallSizes = {{1024, 600},  {1024, 768}, {1280, 720},  {1280, 1024},
                                   {1366, 768},  {1600, 900}, {1920, 1080}, {2560, 1440}};
 
-// A desktop's text resolution and the screens it is tried on. OSTREL_TEXT_DPI picks one
-// of the larger text sizes; without it the test runs at 96 dpi on every hall size.
+// A desktop's text resolution and the screens it is tried on, the first of them primary.
+// OSTREL_TEXT_SIZE names one of the larger text sizes; without it the test runs at 96 dpi
+// on every hall size. On the small screens the windows can grow only to 1024 x 600.
 struct TextSize
 {
+    const char *name;
     int dpi;
     QVector<QSize> sizes;
 };
 
-const QVector<TextSize> largerTextSizes = {{120, {{1366, 768}, {1920, 1080}}}, {144, {{1920, 1080}, {2560, 1440}}}};
+const QVector<TextSize> largerTextSizes = {
+        {"120dpi", 120, {{1366, 768}, {1920, 1080}}},
+        {"144dpi", 144, {{1920, 1080}, {2560, 1440}}},
+        {"120dpi-small", 120, {{1024, 768}}},
+        {"144dpi-small", 144, {{1366, 768}}},
+};
 
 TextSize textSizeOfThisRun()
 {
-    const int dpi = qEnvironmentVariableIntValue("OSTREL_TEXT_DPI");
+    const QString name = qEnvironmentVariable("OSTREL_TEXT_SIZE");
     for (const TextSize &textSize : largerTextSizes) {
-        if (textSize.dpi == dpi)
+        if (name == QLatin1String(textSize.name))
             return textSize;
     }
-    return {96, hallSizes};
+    return {"96dpi", 96, hallSizes};
 }
 
 const TextSize thisRun = textSizeOfThisRun();
@@ -285,10 +292,14 @@ void TestScreenControls::initTestCase()
 {
     installFontSubstitutions();
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // The windows grow with the text, unless the screen would be smaller than 1024 x 600.
+    const QSize &primary = thisRun.sizes.first();
+    const qreal grown = std::max(1.0, std::min({thisRun.dpi / 96.0, primary.width() / 1024.0, primary.height() / 600.0}));
     for (const QSize &size : thisRun.sizes) {
         const QScreen *screen = screenOfSize(size);
         QVERIFY2(screen, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
-        QCOMPARE(qRound(screen->devicePixelRatio() * 96), thisRun.dpi);
+        QVERIFY2(std::abs(screen->devicePixelRatio() - grown) < 0.01, qPrintable(QString::number(screen->devicePixelRatio())));
+        QVERIFY(screen->size().width() >= 1024 && screen->size().height() >= 600);
     }
 }
 
@@ -648,8 +659,9 @@ void TestScreenControls::keysStayWithTheScreen()
 
 namespace {
 
-// One X server at this run's text resolution with an X screen of each of its sizes; it ends
-// with the last client.
+// One X server at this run's text resolution with an X screen of each of its sizes. It
+// outlives its clients, since the program looks at the screen with a client of its own first,
+// and ends with the test.
 pid_t startXServer()
 {
     int display[2];
@@ -660,7 +672,7 @@ pid_t startXServer()
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(display[0]);
         std::vector<std::string> arguments = {"Xvfb", "-displayfd", std::to_string(display[1]), "-nolisten", "tcp",
-                                              "-terminate", "-dpi", std::to_string(thisRun.dpi)};
+                                              "-dpi", std::to_string(thisRun.dpi)};
         for (int i = 0; i < thisRun.sizes.size(); ++i) {
             const QSize &size = thisRun.sizes[i];
             arguments.push_back("-screen");
@@ -697,7 +709,7 @@ int main(int argc, char *argv[])
     }
     int result;
     {
-        scaleWithDesktopTextSize();
+        scaleWithDesktopTextSize(argc, argv);
         QApplication app(argc, argv);
         TestScreenControls test;
         QTEST_SET_MAIN_SOURCE_PATH

@@ -77,7 +77,7 @@ int usage()
 
 int main(int argc, char *argv[])
 {
-    scaleWithDesktopTextSize();
+    scaleWithDesktopTextSize(argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
     setApplicationWindowIcon();
